@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/game.h"
+
+namespace sprintys {
+
+// The parts panel's lists and the pick that its buttons act on.
+
+void openPartsPanel(Game& game);
+void closePartsPanel(Game& game);
+
+/// What the catalogue list of a kind holds: the car's own list, or the one that all cars share.
+const PartNames& catalogueList(const Game& game, PartKind kind);
+bool isOnSale(const Game& game, PartKind kind);
+
+void pickFromCatalogue(Game& game, PartKind kind, std::size_t row);
+
+/// Also prices the spare for sale, with a fresh random bonus every time.
+void selectSpare(Game& game, std::size_t row);
+
+/// Null if none is selected.
+const std::string* selectedSpare(const Game& game);
+void removeSelectedSpare(Game& game);
+
+/// Empties the pick; the first spare, if there is one, becomes the next.
+void moveOnToFirstSpare(Game& game);
+
+void replaceSpares(Game& game, PartNames spares);
+
+} // namespace sprintys

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "common/enums.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace sprintys {
+
+/// Every vehicle of the dealer's catalogue, in the order of the showroom.
+enum class Vehicle : std::uint8_t {
+    ChevroletCoupe,
+    JaguarRoadster,
+    PontiacFirebird60,
+    ShelbyGt500,
+    FordMercury,
+    FordHotRod,
+    VolvoAmazon,
+    FordMustang,
+    Mosse,
+    ChevroletPickUp,
+    DodgeChallenger,
+    RenaultTipparellu,
+    MorrisMini,
+    Fiat127,
+    VolkswagenKupla,
+    Saab96,
+    Talbot,
+    Volvo240,
+    FordEscortMk1,
+    Scania,
+    FunnyCar70,
+    FunnyCar80,
+    Datsun100A,
+    OpelKadettC,
+    Lada,
+    Mazda323,
+    FiatUno,
+    VolkswagenGolf,
+    FordOrion,
+    ToyotaPickUp,
+    ToyotaCelica,
+    Mazda626,
+    VolkswagenGolfIII,
+    FordEscortRs,
+    MercedesBenz,
+    HondaPrelude,
+    VolvoEstate,
+    OpelManta,
+    ChevyVan,
+    FordFiesta,
+    OpelKadettGsi,
+    Bmw323,
+    Peugeot406,
+    PontiacFirebird46,
+    Porsche911,
+    Bmw523,
+    VolkswagenJetta,
+    ToyotaCelicaSport,
+    Saab9000,
+    AudiA5,
+    BmwRoadster,
+    MercedesSport,
+    AlfaRomeo,
+    RenaultClio,
+    MercedesA,
+    PorscheRoadster,
+    VolkswagenBora,
+    SkodaOctavia,
+    MercedesSlk,
+    NissanTouringCar,
+    FerrariGto,
+    DodgeViper,
+    LamborghiniDiablo,
+    Peugeot406Rc,
+    TouringCar,
+    SmartFunnyCar,
+    MantaFunnyCar,
+    MustangFunnyCar,
+    FunnyCar,
+    FunnyCarSpecial,
+    TopFuel1,
+    TopFuel2,
+    TopFuel3,
+    TopFuel4,
+    Riemukupla,
+    AustinConcept,
+    Lawnmower,
+    SecurityCar,
+    Tractor,
+    Motorcycle,
+};
+
+inline constexpr std::size_t vehicleCount = 80;
+template <>
+inline constexpr std::size_t enumCount<Vehicle> = vehicleCount;
+
+} // namespace sprintys

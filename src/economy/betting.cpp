@@ -1,0 +1,168 @@
+#include "economy/betting.h"
+
+#include "common/text.h"
+
+#include <algorithm>
+
+namespace sprintys {
+namespace {
+
+using enum Vehicle;
+
+/// A car's odds are `lowest` and up to `spread` more, in hundredths.
+struct CouponEntry {
+    Vehicle vehicle;
+    int lowest;
+    int spread;
+};
+
+using CouponCarTable = std::array<CouponEntry, 36>;
+
+// clang-format off
+constexpr CouponCarTable couponCars{{
+    {FiatUno,           195, 400},
+    {Mosse,             190, 395},
+    {VolkswagenKupla,   185, 390},
+    {Saab96,            180, 385},
+    {Datsun100A,        175, 380},
+    {OpelKadettC,       170, 375},
+    {Lada,              165, 370},
+    {Mazda323,          160, 365},
+    {Mazda626,          155, 360},
+    {VolkswagenGolf,    150, 355},
+    {FordOrion,         145, 350},
+    {Volvo240,          140, 345},
+    {ChevyVan,          135, 340},
+    {FordEscortRs,      130, 335},
+    {MercedesBenz,      125, 330},
+    {FordHotRod,        120, 325},
+    {FordMercury,       115, 320},
+    {HondaPrelude,      110, 315},
+    {OpelManta,         105, 310},
+    {OpelKadettGsi,     100, 300},
+    {ChevroletPickUp,   95,  295},
+    {Scania,            90,  290},
+    {Bmw323,            85,  285},
+    {PontiacFirebird46, 80,  280},
+    {FordMustang,       75,  275},
+    {Peugeot406,        70,  270},
+    {BmwRoadster,       65,  265},
+    {Porsche911,        60,  260},
+    {MercedesA,         55,  255},
+    {RenaultClio,       50,  250},
+    {Talbot,            45,  245},
+    {ToyotaPickUp,      40,  240},
+    {ToyotaCelica,      35,  235},
+    {VolkswagenJetta,   30,  230},
+    {FordFiesta,        25,  225},
+    {VolvoEstate,       20,  220},
+}};
+// clang-format on
+
+constexpr int evenOdds = 100;
+constexpr Markka lowestStake = 100;
+constexpr Markka stakeStep = 50;
+
+void dealCoupon(BettingCoupon& coupon, Random& random) {
+    coupon.dealt = true;
+    for (CouponRow& row : coupon.rows) {
+        row.pick.reset();
+        for (const Side side : allOf<Side>()) {
+            const CouponEntry& entry = random.pick(couponCars);
+            row.cars[side] = {entry.vehicle, std::max(evenOdds, random.below(entry.spread) + entry.lowest)};
+        }
+    }
+}
+
+Markka highestStake(const CareerState& career) {
+    constexpr EnumArray<QuarterMileDivision, Markka> byDivision{{500, 700, 900, 1100, 1500, 500, 500, 500}};
+    if (career.trophies[Trophy::TopFuel].won) {
+        return 3000;
+    }
+    return career.trophies[Trophy::National].won ? 2000 : byDivision[career.standings.quarterMile.division];
+}
+
+/// The lower time wins, and a tie suits either pick.
+bool comesOutAsPicked(const CouponRow& row, Random& random, int noiseRange) {
+    const int rightNoise = random.below(noiseRange);
+    const int leftNoise = random.below(noiseRange);
+    const int left = random.below(2.0 * row.cars[Side::Left].odds / evenOdds + leftNoise);
+    const int right = random.below(2.0 * row.cars[Side::Right].odds / evenOdds + rightNoise);
+    return row.pick == Side::Left ? left <= right : right <= left;
+}
+
+void raceCoupon(Game& game, int noiseRange) {
+    const BettingCoupon& coupon = game.career.coupon;
+    for (int number = 1; const CouponRow& row : coupon.rows) {
+        if (row.pick && !comesOutAsPicked(row, game.random, noiseRange)) {
+            return game.messages.tell(concat("Veikkauksessa rivi ", number, " meni väärin"));
+        }
+        ++number;
+    }
+    game.messages.tell(concat("Sait koko veikkausrivisi oikein!! Voitit juuri:", potentialWin(coupon)));
+    game.career.money += potentialWin(coupon);
+}
+
+} // namespace
+
+void openBetting(Game& game) {
+    if (!game.career.coupon.dealt) {
+        dealCoupon(game.career.coupon, game.random);
+    }
+    showOnlyView(game.screen, Window::Betting);
+}
+
+void closeBetting(Game& game) {
+    game.screen.hide(Window::Betting);
+    game.screen.show(Window::Main);
+}
+
+void lowerStake(Game& game) {
+    if (game.career.coupon.stake > lowestStake) {
+        game.career.coupon.stake -= stakeStep;
+    }
+}
+
+void raiseStake(Game& game) {
+    if (game.career.coupon.stake < highestStake(game.career)) {
+        game.career.coupon.stake += stakeStep;
+    }
+}
+
+Markka potentialWin(const BettingCoupon& coupon) {
+    int sum = 0;
+    for (const CouponRow& row : coupon.rows) {
+        if (row.pick) {
+            sum = sum - sum % evenOdds + row.cars[*row.pick].odds;
+        }
+    }
+    return sum * coupon.stake / evenOdds;
+}
+
+void handInCoupon(Game& game) {
+    BettingCoupon& coupon = game.career.coupon;
+    if (game.career.money < coupon.stake) {
+        return game.messages.tell("Sinulla ei ole varaa noin suureen panokseen");
+    }
+    if (std::ranges::count_if(coupon.rows, [](const CouponRow& row) { return row.pick.has_value(); }) < 3) {
+        return game.messages.tell("Täytyy olla vähintään 3 veikkausta kupongissa");
+    }
+    coupon.handedIn = true;
+    coupon.dealt = false;
+    game.screen.hide(Window::Betting);
+    game.career.money -= coupon.stake;
+}
+
+void settleBets(Game& game, int noiseRange) {
+    BettingCoupon& coupon = game.career.coupon;
+    if (coupon.handedIn) {
+        raceCoupon(game, noiseRange);
+    }
+    coupon.dealt = false;
+    coupon.handedIn = false;
+    for (CouponRow& row : coupon.rows) {
+        row.pick.reset();
+    }
+}
+
+} // namespace sprintys

@@ -1,0 +1,58 @@
+#include "car/performance.h"
+#include "economy/sponsors.h"
+#include "knockout/knockout.h"
+#include "racing/engine_strain.h"
+#include "racing/readiness.h"
+#include "racing/strip_setup.h"
+
+namespace sprintys {
+
+namespace {
+
+void drawKnockoutField(Game& game, const EntrantNameTable& names) {
+    for (std::size_t slot = 1; slot < KnockoutTable::entrantCount; ++slot) {
+        std::string& entrant = game.knockout.names[slot];
+        entrant = game.random.pick(names.firstNames);
+        entrant += game.random.pick(names.surnames);
+    }
+}
+
+} // namespace
+
+bool isFreeToEnter(Game& game) {
+    return passes(game, isCompetitionRunning(game) || game.screen.isRacing(), "Kilpailu on jo käynnissä");
+}
+
+void enterKnockout(Game& game, CompetitionKind kind, Markka fee) {
+    CareerState& career = game.career;
+    const bool isNationalCup = kind == CompetitionKind::NationalCup;
+    career.money -= fee;
+    game.knockout = {.kind = kind, .names = {career.teamName}};
+    drawKnockoutField(game, entrantNames(kind));
+    game.screen.show(Window::Knockout);
+    game.screen.hide(Window::Main);
+
+    game.strip.surroundings = 2 + game.random.roll(2);
+    game.strip.strain = computeEngineStrain(
+        career, {.nitrousInspection = false, .difficulty = kind != CompetitionKind::WorldFinal});
+    if (isNationalCup) {
+        payCupSupport(game);
+        clampPerformance(career.performance);
+        placePlayerSticker(career, game.strip.player);
+    } else {
+        advanceWeek(career.date);
+        game.strip.player.sticker.reset();
+    }
+    game.knockout.power = career.performance.power;
+    game.knockout.gearing = career.performance.gearing;
+    placeOpponentSticker(game);
+}
+
+void enterNationalCup(Game& game) {
+    if (isFreeToEnter(game) && hasEssentialParts(game) && !isTankEmpty(game) && checkRaceReadiness(game)) {
+        hideViews(game.screen, {Window::SavedGames, Window::Magazine, Window::Classes});
+        enterKnockout(game, CompetitionKind::NationalCup);
+    }
+}
+
+} // namespace sprintys

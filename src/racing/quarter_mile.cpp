@@ -1,0 +1,153 @@
+#include "racing/quarter_mile.h"
+
+#include "economy/sponsors.h"
+#include "racing/league_race.h"
+#include "racing/race_news.h"
+#include "racing/readiness.h"
+#include "racing/seasons.h"
+#include "racing/standings.h"
+#include "racing/strip_setup.h"
+
+#include <algorithm>
+
+namespace sprintys {
+
+namespace {
+
+struct DivisionRace {
+    QuarterMileDivision id;
+    Markka prize;
+    int venue; // how far up the six surroundings the division races
+};
+
+constexpr auto divisionRaces = [] {
+    using enum QuarterMileDivision;
+    return enumTable<DivisionRace>({
+        {Five, 100, 0},
+        {Four, 200, 1},
+        {Three, 300, 1},
+        {Two, 600, 2},
+        {One, 1000, 3},
+        {Funny, 1300, 3},
+        {TopFuel, 1500, 4},
+        {Unranked, 1000, 0},
+    });
+}();
+
+const DivisionRace& raceOf(const CareerState& career) {
+    return divisionRaces[career.standings.quarterMile.division];
+}
+
+void sabotageOpponent(Game& game) {
+    CareerState& career = game.career;
+    if (game.random.oneIn(4)) {
+        game.messages.tell("Jäit sabotoinnista kiinni. Menetit edelliset pisteesi, ja tämän kisan jälkeen "
+                           "moottorisi.Lisäksi sait 2000 mk sakot!!");
+        career.money -= 2000;
+        career.car.parts[PartKind::Engine].clear();
+        career.standings.quarterMile.points = 0;
+    }
+    RaceSetup& strip = game.strip;
+    strip.opponent.power = whole(strip.opponent.power * 0.3);
+    strip.player.gearing = stored(strip.player.gearing - 0.2);
+    strip.opponentFailure = 50;
+    career.nextOpponent.sabotageOffered = true;
+}
+
+RaceResult timeStripRace(Game& game) {
+    constexpr std::array factorBySpeed{1.0, 0.8, 0.6, 0.4, 0.3}; // 1 to 100, 101 to 200, and so on
+    const RaceSetup& strip = game.strip;
+    const int band = std::clamp((whole(strip.player.speed) - 1) / 100, 0, 4);
+    const int topSpeed = whole(factorBySpeed.at(static_cast<std::size_t>(band)) * strip.player.speed);
+    return timeRace(game.random, strip.raceTicks, topSpeed + (strip.nitrous.shown ? 15 : 0));
+}
+
+void riskHiFiTheft(Game& game) {
+    bool& hiFi = game.career.car.accessories.hiFi;
+    if (game.random.oneIn(15) && hiFi) {
+        game.messages.tell(
+            "Auto hi-fi laitteistosi oli varastettu yön aikana, eikä sinulla ollut varkaus vakuutusta!!");
+        hiFi = false;
+    }
+}
+
+void crossFinishLine(Game& game, bool won) {
+    CareerState& career = game.career;
+    const DivisionRace& race = raceOf(career);
+    if (won) {
+        ++career.wins;
+        rewardWin(career, career.standings.quarterMile, race.prize);
+    } else {
+        ++career.losses;
+        game.messages.tell("Hävisit");
+    }
+    if (race.id == QuarterMileDivision::Funny || race.id == QuarterMileDivision::TopFuel) {
+        leaveRaceScreen(game, Window::Strip);
+    }
+    const RaceResult result = timeStripRace(game);
+    if (won) {
+        announceWin(game, race.prize, " - Varttimailin aika:", result);
+    }
+    returnToPits(game, {"Kumesi räjähtivät kilpailussa, kannattaisi olla ensikerralla varovaisempi.",
+                        "Muista seuraavaan kisaan tankata autosi kunnolla, ettei tarvitse rullata maaliin."});
+    riskHiFiTheft(game);
+}
+
+void countRaceOffSeason(Game& game, StripOutcome outcome) {
+    QuarterMileSeries& series = game.career.standings.quarterMile;
+    --series.racesLeft;
+    scoreOpponents(game.random, series);
+    fillStandings(game, League::QuarterMile);
+    if (series.racesLeft < 1) {
+        const bool finished = outcome == StripOutcome::Won || outcome == StripOutcome::Lost;
+        endDivisionSeason(game, finished ? LastRace::DrivenToTheFinish : LastRace::EndedOnTheLine);
+    } else if (outcome == StripOutcome::LostByFalseStart) {
+        reportFalseStart(game);
+    }
+    drawNextOpponent(game);
+}
+
+} // namespace
+
+void launchQuarterMile(Game& game) {
+    CareerState& career = game.career;
+    if (isTankEmpty(game) || !passes(game, !hasCar(career), "Sinulla ei ole autoa...") ||
+        game.screen.isRacing() || isCompetitionRunning(game) || !checkRaceReadiness(game)) {
+        return;
+    }
+    startRaceWeek(game, 7);
+    game.strip.surroundings = std::min(game.random.roll(3) + raceOf(career).venue, 6);
+    if (career.difficulty.career != Level::Impossible) {
+        setPlayingLevel(game, career.difficulty.career);
+    }
+    game.screen.hide(Window::Main);
+    --career.car.tyreLife;
+    prepareStrip(game);
+    paySponsorFee(career);
+    placePlayerSticker(career, game.strip.player);
+    if (career.nextOpponent.sabotageOrdered) {
+        sabotageOpponent(game);
+    }
+}
+
+void finishDivisionRace(Game& game, StripOutcome outcome) {
+    switch (outcome) {
+    case StripOutcome::Draw: return leaveRaceScreen(game, Window::Strip);
+    case StripOutcome::Won:
+    case StripOutcome::Lost:
+        crossFinishLine(game, outcome == StripOutcome::Won);
+        leaveRaceScreen(game, Window::Strip);
+        reportBreakdown(game);
+        break;
+    case StripOutcome::WonByFalseStart:
+        rewardWin(game.career, game.career.standings.quarterMile, raceOf(game.career).prize);
+        [[fallthrough]];
+    case StripOutcome::LostBeforeLaunch:
+        timeStripRace(game); // timed like any race, though no result is shown
+        [[fallthrough]];
+    case StripOutcome::LostByFalseStart: leaveRaceScreen(game, Window::Strip); break;
+    }
+    countRaceOffSeason(game, outcome);
+}
+
+} // namespace sprintys

@@ -1,0 +1,45 @@
+#include "racing/league_race.h"
+#include "racing/strip.h"
+
+#include <algorithm>
+
+namespace sprintys {
+
+StripEnd launchCar(Game& game) {
+    RaceSetup& strip = game.strip;
+    stopRaceTimers(game.timers);
+    if (strip.stagingTicks < greenTick) {
+        strip.stagingTicks = 0;
+        game.messages.tell("Varaslähtö!");
+        ++game.career.losses;
+        strip.dashboard.shown = false;
+        return StripOutcome::LostByFalseStart;
+    }
+    strip.dashboard.shown = false;
+    game.timers.stripRace.start(game.display.interval);
+
+    // Revs of 20 give the whole part of the gearing factor; the wheelspin costs grip.
+    const double fullGearing = game.career.performance.gearing;
+    const double fromRevs = stored(whole(strip.player.gearing) * (0.05 * strip.revs));
+    strip.player.gearing = std::min(std::max(fromRevs, stored(0.5 * fullGearing)), fullGearing);
+    strip.grip = stored(whole(strip.grip) - 0.3 * strip.revs);
+    return std::nullopt;
+}
+
+void revEngine(Game& game) {
+    game.strip.revs += game.strip.revStep;
+}
+
+void fireNitrous(Game& game) {
+    CareerState& career = game.career;
+    RaceSetup& strip = game.strip;
+    if (career.fuel.nitrousShots > 0 && career.car.has(Machining::Nitrous) && !strip.nitrous.shown &&
+        strip.stagingTicks >= greenTick) {
+        strip.nitrous.shown = true;
+        strip.strain += 100;
+        career.setup.inspectionDue = true;
+        --career.fuel.nitrousShots;
+    }
+}
+
+} // namespace sprintys

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/messages.h"
+
+#include <string>
+#include <vector>
+
+namespace sprintys::testing {
+
+/// Keeps every message, and answers each question as told.
+class RecordedMessages final : public Messages {
+public:
+    std::vector<std::string> told;
+    std::vector<std::string> asked;
+    bool answer = true;
+
+    void tell(std::string_view text) override { told.emplace_back(text); }
+    bool ask(std::string_view title, std::string_view text) override {
+        asked.emplace_back(std::string(title) + ": " + std::string(text));
+        return answer;
+    }
+
+    std::string last() const { return told.empty() ? std::string() : told.back(); }
+};
+
+} // namespace sprintys::testing
