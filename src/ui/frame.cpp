@@ -19,6 +19,7 @@ Frame::Frame(Gate& gate) : gate_(gate), pages_(new QStackedWidget(this)) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
     setMinimumSize(1024, 700);
+    setCursor(arrowPointer());
 }
 
 void Frame::addPage(Window window, QWidget& page) {

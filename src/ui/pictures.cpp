@@ -52,4 +52,24 @@ QIcon pictureIcon(const QString& name) {
     return icon;
 }
 
+namespace {
+
+/// The pictures are drawn on a 32 x 32 grid; the hot spot is given on it.
+QCursor pointer(const QString& name, QPointF hotSpot) {
+    constexpr int side = 32;
+    return QCursor(picture(name, {side, side}), qRound(hotSpot.x()), qRound(hotSpot.y()));
+}
+
+} // namespace
+
+QCursor arrowPointer() {
+    static const QCursor cursor = pointer("shell/pointer", {2, 2});
+    return cursor;
+}
+
+QCursor handPointer() {
+    static const QCursor cursor = pointer("shell/pointer_hand", {12, 2});
+    return cursor;
+}
+
 } // namespace sprintys::ui

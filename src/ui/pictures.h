@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -14,5 +15,9 @@ QPixmap picture(const QString& name, QSize logicalSize, qreal devicePixelRatio =
 QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio = 1.0);
 
 QIcon pictureIcon(const QString& name);
+
+/// The game's own mouse pointers: the arrow over the windows, the hand over what can be clicked.
+QCursor arrowPointer();
+QCursor handPointer();
 
 } // namespace sprintys::ui

@@ -1,5 +1,7 @@
 #include "ui/small_window.h"
 
+#include "ui/pictures.h"
+
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -12,6 +14,7 @@ SmallWindow::SmallWindow(QWidget* frame, const QString& name, const QString& cap
     setWindowTitle(caption);
     setModal(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setCursor(arrowPointer());
 }
 
 void SmallWindow::reject() {

@@ -37,12 +37,14 @@ QPushButton* pictureButton(const QString& name, const QString& caption, const QS
     result->setIconSize({30, 30});
     result->setToolTip(tooltip);
     result->setProperty("role", "view");
+    result->setCursor(handPointer());
     return result;
 }
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
     auto* result = new QPushButton(caption, parent);
     result->setObjectName(name);
+    result->setCursor(handPointer());
     return result;
 }
 

@@ -97,6 +97,7 @@ QWidget* GaragePanel::makeTeamAndCar() {
     car_->setToolTip("Omistamasi Auto");
     bayLayout->addWidget(car_);
     layout->addWidget(bay, 1, 0, 1, 5);
+    layout->setRowStretch(1, 1);
 
     for (std::size_t index = 0; index < figures_.size(); ++index) {
         const int column = static_cast<int>(index);

@@ -6,6 +6,7 @@
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
+#include "ui/widgets.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -82,14 +83,11 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
     year_->setObjectName("Vuosiluku");
     year_->setProperty("role", "status");
 
-    start_ = new QPushButton("Aloita Sprintyspeli", this);
-    start_->setObjectName("Command1");
+    start_ = button("Command1", "Aloita Sprintyspeli", this);
     start_->setDefault(true);
     connect(start_, &QPushButton::clicked, this, [this] { this->gate().act(startLoading); });
-    open_ = new QPushButton("Avaa tilanne", this);
-    open_->setObjectName("Command2");
-    info_ = new QPushButton("Info", this);
-    info_->setObjectName("Command3");
+    open_ = button("Command2", "Avaa tilanne", this);
+    info_ = button("Command3", "Info", this);
     connect(info_, &QPushButton::clicked, this, [this] { this->gate().act(showStartInfo); });
 
     auto* form = new QGridLayout;
