@@ -1,6 +1,5 @@
 #include "economy/fuel.h"
 #include "economy/sponsors.h"
-
 #include "economy_fixture.h"
 
 namespace sprintys::testing {
@@ -9,7 +8,8 @@ namespace {
 class Fuel : public EconomyTest {};
 
 TEST_F(Fuel, AFillUpCosts7ForEveryWhole50TwipsUsed) {
-    for (const auto& [used, price] : {std::pair{0.0, 0}, {49.9, 0}, {50.0, 7}, {1005.0, 140}, {2220.0, 308}}) {
+    for (const auto& [used, price] :
+         {std::pair{0.0, 0}, {49.9, 0}, {50.0, 7}, {1005.0, 140}, {2220.0, 308}}) {
         EXPECT_EQ(fillUpPrice({.used = used}), price) << used;
     }
 }
@@ -30,7 +30,8 @@ TEST_F(Fuel, FillingEmptiesTheGaugeAndTheButtonShowsTheNewPrice) {
 TEST_F(Fuel, TheContractCostsConsumptionAndAFactorOfTheDivisionTimesPower) {
     using enum QuarterMileDivision;
     game.career.performance = {.power = 100, .consumption = 10};
-    for (const auto& [division, price] : {std::pair{Five, 70}, {Three, 190}, {TopFuel, 430}, {Unranked, 10}}) {
+    for (const auto& [division, price] :
+         {std::pair{Five, 70}, {Three, 190}, {TopFuel, 430}, {Unranked, 10}}) {
         game.career.standings.quarterMile.division = division;
         EXPECT_EQ(fuelContractPrice(game.career), price) << divisionName(division);
     }

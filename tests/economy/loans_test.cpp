@@ -1,5 +1,4 @@
 #include "economy/loans.h"
-
 #include "economy_fixture.h"
 
 namespace sprintys::testing {
@@ -55,10 +54,11 @@ TEST_F(Loans, LeavingThePanelStartsARumourOneTimeInFour) {
     random.add(choose(1, 4));
     closeLoanPanel(game);
     EXPECT_TRUE(game.screen.isShown(Window::Magazine));
-    EXPECT_EQ(game.magazine.article,
-              "Taas on huhuja liikkeellä että Pajan Pojat olisi vararikossa. Pajan Pojat on nähty vierailevan "
-              "koronkiskureiden luona todennäköisesti rahapulassa. Toivottavasti koko kausi ei mene pilalle "
-              "taloudellisista syistä.");
+    EXPECT_EQ(
+        game.magazine.article,
+        "Taas on huhuja liikkeellä että Pajan Pojat olisi vararikossa. Pajan Pojat on nähty vierailevan "
+        "koronkiskureiden luona todennäköisesti rahapulassa. Toivottavasti koko kausi ei mene pilalle "
+        "taloudellisista syistä.");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "economy/classified_ads.h"
 #include "economy/magazine.h"
-
 #include "economy_fixture.h"
 
 #include <algorithm>
@@ -15,8 +14,8 @@ protected:
     /// Reads an issue whose first pass draws `topic`; when it does not hold, the second pass draws
     /// the bad-weather topic, which always does. The issue lists one ad.
     std::string readWithTopic(int topic) {
-        for (const double draw : {0.0, choose(topic, 30), choose(1, 6), choose(20, 30), choose(5, 6), 0.0, 0.0,
-                                  0.0}) {
+        for (const double draw :
+             {0.0, choose(topic, 30), choose(1, 6), choose(20, 30), choose(5, 6), 0.0, 0.0, 0.0}) {
             random.add(draw);
         }
         readMagazine(game);
@@ -74,7 +73,8 @@ TEST_F(Magazine, EachTopicComesOutOnlyUnderItsCondition) {
                   s.losses = 10;
               },
               5, false},
-             {"nitrous kit", [](CareerState& s) { s.car.machining[Machining::Nitrous].done = true; }, 6, true},
+             {"nitrous kit", [](CareerState& s) { s.car.machining[Machining::Nitrous].done = true; }, 6,
+              true},
              {"no nitrous kit", [](CareerState&) {}, 6, false},
              {"1.8 bar", [](CareerState& s) { s.setup.boost = 1.8; }, 7, false},
              {"2 bar", [](CareerState& s) { s.setup.boost = 2; }, 7, true},
@@ -99,8 +99,9 @@ TEST_F(Magazine, EachTopicComesOutOnlyUnderItsCondition) {
 TEST_F(Magazine, ArticlesNameTheTeamTheDivisionAndTheirPassesSpeaker) {
     game.career.teamName = "{people} & Co";
     game.career.wins = 3;
-    EXPECT_EQ(readWithTopic(5), "{people} & Co voittoputki jatkuu.{people} & Co tuntuu olevan hyvässä iskussa "
-                                "tälläkaudella ja on pitänyt kilpailupisteensä tasaisesti hyvissä asemissa.");
+    EXPECT_EQ(readWithTopic(5),
+              "{people} & Co voittoputki jatkuu.{people} & Co tuntuu olevan hyvässä iskussa "
+              "tälläkaudella ja on pitänyt kilpailupisteensä tasaisesti hyvissä asemissa.");
     game.career.standings.quarterMile.division = QuarterMileDivision::Funny;
     EXPECT_TRUE(readWithTopic(17).starts_with("Funny sarjassa seurataan"));
     EXPECT_TRUE(readWithTopic(27).starts_with("fanit puhuvat, että"));

@@ -1,5 +1,4 @@
 #include "economy/sponsors.h"
-
 #include "economy_fixture.h"
 
 namespace sprintys::testing {
@@ -16,9 +15,9 @@ protected:
     }
 };
 
-constexpr std::string_view stereoMessage =
-    "Siistit stereot sulla autossa. Me maksetaan sulle kunnolla, kuhan mainostat vielä meijän hi-fi laitteita, "
-    "ok.";
+constexpr std::string_view stereoMessage = "Siistit stereot sulla autossa. Me maksetaan sulle kunnolla, "
+                                           "kuhan mainostat vielä meijän hi-fi laitteita, "
+                                           "ok.";
 
 TEST_F(Sponsors, AnOfferGoesByPowerSpreadAndDivision) {
     struct Case {
@@ -36,8 +35,8 @@ TEST_F(Sponsors, AnOfferGoesByPowerSpreadAndDivision) {
              Case{Sponsor::Jbl, Two, 100, false, {0.99}, 80 + 5 - 16},
              Case{Sponsor::Marlboro, TopFuel, 200, false, {0.99}, 160 + 6 + 8},
              Case{Sponsor::Mestari, One, 150, false, {0.99}, 300 + 8 - 8},
-             Case{Sponsor::Sony, Five, 100, false, {0}, 40},     // no stereo: an ordinary offer
-             Case{Sponsor::Nokia, TopFuel, 100, true, {0}, 88},  // no hi-fi brand: an ordinary offer
+             Case{Sponsor::Sony, Five, 100, false, {0}, 40},    // no stereo: an ordinary offer
+             Case{Sponsor::Nokia, TopFuel, 100, true, {0}, 88}, // no hi-fi brand: an ordinary offer
              Case{Sponsor::Pioneer, Three, 100, true, {0.99, 0.99}, 100 + 4 - 21},
              Case{Sponsor::HiFiClubi, TopFuel, 100, true, {0, 0}, 107},
          }) {
@@ -55,8 +54,8 @@ TEST_F(Sponsors, AnOfferGoesByPowerSpreadAndDivision) {
         EXPECT_DOUBLE_EQ(game.sponsorForm.amount, c.offer);
         EXPECT_EQ(game.sponsorForm.brand, sponsorBrand(c.sponsor).name);
         EXPECT_EQ(game.sponsorForm.logo, c.sponsor);
-        EXPECT_EQ(messages.told, c.draws.size() == 2 ? std::vector{std::string(stereoMessage)}
-                                                     : std::vector<std::string>{});
+        EXPECT_EQ(messages.told,
+                  c.draws.size() == 2 ? std::vector{std::string(stereoMessage)} : std::vector<std::string>{});
     }
 }
 
@@ -145,8 +144,8 @@ TEST_F(Sponsors, PointingAtCancelShowsThePenalty) {
         std::string_view brand;
     };
     for (const Case& c : {Case{Five, 100, "Peru sponsorisi"}, Case{Three, 300, "Peru sponsorisi"},
-                          Case{One, 500, "Peru sponsorisi"}, Case{Funny, 600, "Koff"}, Case{TopFuel, 700, "Koff"},
-                          Case{Unranked, 45, "Peru sponsorisi"}}) {
+                          Case{One, 500, "Peru sponsorisi"}, Case{Funny, 600, "Koff"},
+                          Case{TopFuel, 700, "Koff"}, Case{Unranked, 45, "Peru sponsorisi"}}) {
         startAfresh();
         game.career.standings.quarterMile.division = c.division;
         game.sponsorForm.brand = "Koff";
@@ -165,7 +164,8 @@ TEST_F(Sponsors, TheNationalCupPaysTwiceThePositiveFeeOnce) {
     game.career.money = 1000;
     game.career.sponsor = {58.4, Sponsor::Elf};
     payCupSupport(game);
-    EXPECT_EQ(messages.told, std::vector<std::string>{"Sponsori avustaa sinua cup osallistumisesta summalla:116.8"});
+    EXPECT_EQ(messages.told,
+              std::vector<std::string>{"Sponsori avustaa sinua cup osallistumisesta summalla:116.8"});
     EXPECT_EQ(game.career.money, 1116);
 
     for (const double fee : {0.0, -12.0}) {
