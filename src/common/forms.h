@@ -134,11 +134,16 @@ struct SponsorForm {
     double amount = 0; // the fee on offer, or the penalty under the pointer
     bool canSign = true;
     bool canCancel = true;
-    bool fuelPricesShown = false;
+    // The prices on the fuel buttons as last written; none until the window is first opened.
+    std::optional<Markka> fillUpPriceShown;
+    std::optional<Markka> contractPriceShown;
+    bool operator==(const SponsorForm&) const = default;
 };
 
+/// As of the loan panel's last refresh: the open panel does not see a collection.
 struct LoanForm {
     Markka debtShown = 0;
+    bool operator==(const LoanForm&) const = default;
 };
 
 struct MagazinePages {
@@ -149,7 +154,8 @@ struct MagazinePages {
     std::optional<std::size_t> selectedLine;
     std::optional<std::size_t> pickedAd;
     std::string_view partShown = "??";
-    Markka total = 50;
+    Markka total = 50; // changes only with a pick
+    bool operator==(const MagazinePages&) const = default;
 };
 
 } // namespace sprintys
