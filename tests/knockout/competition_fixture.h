@@ -6,9 +6,11 @@
 #include "knockout/knockout.h"
 #include "knockout/world_tour.h"
 #include "support/recorded_messages.h"
-#include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
+
+#include <deque>
+#include <span>
 
 namespace sprintys::testing {
 
@@ -18,10 +20,31 @@ public:
     std::string encode(const CarPicture&) override { return {}; }
 };
 
+/// Seeded draws, unless the test has planned the next few.
+class PlannedRandom final : public Random {
+public:
+    void plan(std::span<const double> draws) { planned_.insert(planned_.end(), draws.begin(), draws.end()); }
+    void plan(std::initializer_list<double> draws) { plan(std::span(draws.begin(), draws.size())); }
+    std::size_t plannedLeft() const { return planned_.size(); }
+
+    double draw() override {
+        if (planned_.empty()) {
+            return seeded_.draw();
+        }
+        const double value = planned_.front();
+        planned_.pop_front();
+        return value;
+    }
+
+private:
+    SeededRandom seeded_{1985};
+    std::deque<double> planned_;
+};
+
 /// A career at the main window with a stock car that every entry accepts.
 class CompetitionTest : public ::testing::Test {
 protected:
-    explicit CompetitionTest(Random& random) : game{random, messages, bitmaps, {}} {
+    CompetitionTest() {
         game.screen.hide(Window::Start);
         game.screen.show(Window::Main);
         game.career.money = 100000;
@@ -29,8 +52,6 @@ protected:
         game.career.date = {.week = 4, .month = 12, .year = 1985};
         giveCar(Vehicle::MorrisMini);
     }
-    CompetitionTest() : CompetitionTest(seeded) {}
-
     void giveCar(Vehicle vehicle) {
         using enum PartKind;
         const CarModel& model = carModel(vehicle);
@@ -77,10 +98,10 @@ protected:
 
     bool isShown(Window window) const { return game.screen.isShown(window); }
 
-    SeededRandom seeded{1985};
+    PlannedRandom random;
     RecordedMessages messages;
     NoBitmaps bitmaps;
-    Game game;
+    Game game{random, messages, bitmaps, {}};
 };
 
 } // namespace sprintys::testing
