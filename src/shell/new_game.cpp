@@ -1,6 +1,7 @@
 #include "shell/new_game.h"
 
 #include "common/opponent_tables.h"
+#include "knockout/competition_table.h"
 #include "shell/team_name.h"
 
 #include <functional>
@@ -39,11 +40,10 @@ void takeBack(TrophyShelf& shelf, const std::array<Trophy, Count>& trophies) {
     }
 }
 
-/// A new career may win the classes and the world tour again, whatever the last one won.
-void openKnockouts(CompetitionProgress& competitions) {
-    competitions.worldTour = {};
-    competitions.classClosed = {};
-    competitions.worldTourClosed = false;
+/// The world map starts again, and with the shelf emptied every class and the tour may be won again.
+void openKnockouts(CareerState& career) {
+    career.competitions.worldTour = {};
+    openUnwonCompetitions(career);
 }
 
 void emptySlots(InstalledParts& parts, std::initializer_list<PartKind> kinds) {
@@ -117,7 +117,7 @@ const std::array<LoaderStage, 13>& loaderStages() {
         {13, "",
          [](Game& game) {
              takeBack(game.career.trophies, classTrophies);
-             openKnockouts(game.career.competitions);
+             openKnockouts(game.career);
          }},
         {15, "Ladataan osat",
          [](Game& game) {
@@ -235,7 +235,7 @@ void resetCareer(Game& game) {
     career.car.weight = 0;
     takeBack(career.trophies, firstShelfTrophies);
     takeBack(career.trophies, classTrophies);
-    openKnockouts(career.competitions);
+    openKnockouts(career);
     career.performance.cylinders.reset();
     emptySlots(career.car.parts, firstSlots);
     emptySlots(career.car.parts, lastSlots);
