@@ -91,8 +91,8 @@ bool isOnSale(const Game& game, PartKind kind) {
 
 void pickFromCatalogue(Game& game, PartKind kind, std::size_t row) {
     const PartNames& list = catalogueList(game, kind);
-    if (row >= list.size() || !isOnSale(game, kind)) {
-        return; // a disabled list takes no pick
+    if (row >= list.size()) {
+        return;
     }
     PartsForm& form = game.partsForm;
     if (form.selectedSpare) {

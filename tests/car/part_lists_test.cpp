@@ -131,15 +131,6 @@ TEST(PartsPanel, ACataloguePickNamesThePartItsPriceAndLetsGoOfTheSpare) {
     EXPECT_EQ(test.game.partsForm.pick, (PartPick{"Elokuva Renkaat", false, 10}));
 }
 
-TEST(PartsPanel, ADisabledListTakesNoPick) {
-    TestGame test;
-    giveFiatUno(test.game); // front-wheel drive
-    openPartsPanel(test.game);
-    const PartsForm before = test.game.partsForm;
-    pickFromCatalogue(test.game, PartKind::RearAxle, 0);
-    EXPECT_EQ(test.game.partsForm, before);
-}
-
 TEST(PartsPanel, ASpareIsPricedAtItsResaleWithAFreshBonusEachTime) {
     struct Case {
         std::string name;

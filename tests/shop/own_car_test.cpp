@@ -94,6 +94,11 @@ TEST(OwnCarEditor, TheFileListIsReadAtEveryOpening) {
     closeEditor(editor.game);
     openEditor(editor.game);
     EXPECT_EQ(editor.design().files, FileNames{"Musta.bmp"});
+
+    editor.write("Juuri viety.bmp", "BM"); // as the garage exports a picture
+    closeEditor(editor.game);
+    openEditor(editor.game);
+    EXPECT_EQ(editor.design().files, (FileNames{"Juuri viety.bmp", "Musta.bmp"}));
     EXPECT_TRUE(editor.game.screen.isShown(Window::Editor));
 }
 
