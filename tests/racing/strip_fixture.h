@@ -3,10 +3,13 @@
 #include "car/performance.h"
 #include "common/game.h"
 #include "common/opponent_tables.h"
+#include "racing/league_race.h"
 #include "racing/quarter_mile.h"
 #include "shop/showroom.h"
 #include "support/recorded_messages.h"
 #include "support/scripted_random.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -65,6 +68,61 @@ inline void addDraws(ScriptedRandom& chance, double draw, int count) {
         chance.add(draw);
     }
 }
+
+/// A division 5 race of a stock Fiat Uno against the Mosse, on the line before the first staging tick,
+/// with every draw scripted.
+struct ScriptedStrip : ::testing::Test {
+    ScriptedRandom chance{};
+    TestGame test{chance};
+    Game& game = test.game;
+    CareerState& career = game.career;
+    RaceSetup& strip = game.strip;
+
+    void SetUp() override {
+        giveStockCar(game, Vehicle::FiatUno);
+        startSeason(game, QuarterMileDivision::Five, mosse);
+        scriptLaunch(chance);
+        launchQuarterMile(game);
+        ASSERT_TRUE(game.timers.staging.isRunning());
+        ASSERT_EQ(chance.left(), 0U);
+        test.messages.told.clear();
+    }
+
+    /// A fresh race on the line, whatever the last one left running.
+    void restart() {
+        stopRaceTimers(game.timers);
+        SetUp();
+    }
+
+    /// Staging ticks with the given reaction and false-start draws; the end, if one came.
+    StripEnd stage(int ticks, double reaction = 0.0, double falseStart = 0.5) {
+        StripEnd end;
+        for (int tick = 0; tick < ticks && !end; ++tick) {
+            chance.add(reaction);
+            chance.add(falseStart);
+            end = stagingTick(game);
+        }
+        return end;
+    }
+
+    /// Race ticks with no breakdown of either car and the opponent left where it is.
+    StripEnd race(int ticks) {
+        StripEnd end;
+        for (int tick = 0; tick < ticks && !end; ++tick) {
+            chance.add(0.99);
+            chance.add(0.5);
+            chance.add(0.99);
+            end = raceTick(game);
+        }
+        return end;
+    }
+
+    /// Green, and the car launched without revs.
+    void launch() {
+        stage(greenTick);
+        ASSERT_FALSE(launchCar(game));
+    }
+};
 
 /// How a test driver drives a race, as the strip window would deliver the keys.
 struct Driving {
