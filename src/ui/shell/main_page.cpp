@@ -1,5 +1,6 @@
 #include "ui/shell/main_page.h"
 
+#include "racing/quarter_mile.h"
 #include "shell/main_window.h"
 #include "ui/frame.h"
 #include "ui/game_timer.h"
@@ -35,7 +36,7 @@ const std::array<ViewButton, 14>& viewButtons() {
         {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", {}},
         {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", {}},
         {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", {}},
-        {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", {}},
+        {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", launchQuarterMile},
         {"Cuppi", "Cup kisat", "Viimekauden voittajien cup", "buttons/cup", {}},
     }};
     return buttons;
