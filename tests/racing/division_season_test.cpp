@@ -77,7 +77,7 @@ TEST(DivisionSeason, EachPlaceOfEachDivisionEndsTheSeasonAsItsRowSays) {
     for (const LastRace lastRace : {LastRace::DrivenToTheFinish, LastRace::EndedOnTheLine}) {
         for (const SeasonEnd& c : cases) {
             SeededRandom chance(1);
-            TestGame test(chance);
+            StripGame test(chance);
             Game& game = test.game;
             CareerState& career = game.career;
             const std::string what = concat(divisionName(c.division), " ", static_cast<int>(c.place));
@@ -122,7 +122,7 @@ TEST(DivisionSeason, EachPlaceOfEachDivisionEndsTheSeasonAsItsRowSays) {
 
 TEST(DivisionSeason, TheLoanSharkCollectsAfterTheVerdictWhateverTheMoney) {
     SeededRandom chance(1);
-    TestGame test(chance);
+    StripGame test(chance);
     CareerState& career = test.game.career;
     startSeason(test.game, Five, mosse);
     standAt(career.standings.quarterMile, Place::Between);
@@ -164,7 +164,7 @@ TEST(NextOpponent, ComesFromTheDivisionsRowStrongerByThatRivalsPointsAndTheLevel
     };
     for (const Case& c : cases) {
         ScriptedRandom chance{c.draw};
-        TestGame test(chance);
+        StripGame test(chance);
         Game& game = test.game;
         startSeason(game, c.division, mosse);
         game.career.standings.quarterMile.opponentPoints = {1, 2, 3, 4, 5, 6, 7, 8, 9};

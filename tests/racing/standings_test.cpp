@@ -8,7 +8,7 @@ namespace {
 
 struct Standings : ::testing::Test {
     SeededRandom chance{1};
-    TestGame test{chance};
+    StripGame test{chance};
     Game& game = test.game;
     CareerState& career = game.career;
 
