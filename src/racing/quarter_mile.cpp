@@ -116,15 +116,17 @@ void countRaceOffSeason(Game& game, StripOutcome outcome) {
 
 void launchQuarterMile(Game& game) {
     CareerState& career = game.career;
+    // A competition's table takes every strip race for a heat, so no league race runs beside it.
+    if (isCompetitionRunning(game)) {
+        return;
+    }
     if (isTankEmpty(game) || !passes(game, !hasCar(career), "Sinulla ei ole autoa...")) {
         return;
     }
     if (game.timers.staging.isRunning()) {
         return game.screen.show(Window::Strip); // a race on the line is only brought back to view
     }
-    // A competition's table takes every strip race for a heat, so no league race runs beside it.
-    if (game.timers.stripRace.isRunning() || game.screen.isShown(Window::Road) ||
-        isCompetitionRunning(game) || !checkRaceReadiness(game)) {
+    if (game.timers.stripRace.isRunning() || game.screen.isShown(Window::Road) || !checkRaceReadiness(game)) {
         return;
     }
     startRaceWeek(game, 7);

@@ -26,7 +26,7 @@ bool counts(StripOutcome outcome) {
 }
 
 /// Puts back what a race may have broken, burnt or worn, so that the next one can start.
-void repair(TestGame& test, const PlayerCar& asBought) {
+void repair(StripGame& test, const PlayerCar& asBought) {
     CareerState& career = test.game.career;
     career.car.parts = asBought.parts;
     career.car.tyreLife = 10;
@@ -36,7 +36,7 @@ void repair(TestGame& test, const PlayerCar& asBought) {
 }
 
 /// Every race ends once, however it is driven, and the league counts it once.
-void driveSeason(TestGame& test, std::uint32_t seed) {
+void driveSeason(StripGame& test, std::uint32_t seed) {
     Game& game = test.game;
     const PlayerCar asBought = game.career.car;
     QuarterMileSeries& series = game.career.standings.quarterMile;
@@ -71,7 +71,7 @@ TEST(LeagueSweep, EveryRaceOfEveryReadyCarInEveryDivisionEndsOnce) {
     for (const Vehicle vehicle : allOf<Vehicle>()) {
         for (const QuarterMileDivision division : divisions) {
             SeededRandom chance(seed);
-            TestGame test(chance);
+            StripGame test(chance);
             Game& game = test.game;
             giveStockCar(game, vehicle);
             if (!checkRaceReadiness(game)) {
@@ -90,7 +90,7 @@ TEST(LeagueSweep, AStandstillThatNoTickCanEndIsTheDraw) {
     // A stock Fiat Uno launched without revs: now and then the opponent breaks down and then the
     // gearbox, and both cars stand still with the tank never draining.
     SeededRandom chance(2024);
-    TestGame test(chance);
+    StripGame test(chance);
     Game& game = test.game;
     giveStockCar(game, Vehicle::FiatUno);
     const PlayerCar asBought = game.career.car;

@@ -16,7 +16,7 @@ using enum PartKind;
 
 struct RaceReadiness : ::testing::Test {
     SeededRandom chance{7};
-    TestGame test{chance};
+    StripGame test{chance};
     Game& game = test.game;
     PlayerCar& car = game.career.car;
 
@@ -226,7 +226,7 @@ TEST(EngineStrain, AddsUpFromPowerMachiningBoostAndLevel) {
 
 TEST(Stickers, HalfTheOpponentsCarryOneOfTheFifteenLogosEquallyOften) {
     SeededRandom chance(11);
-    TestGame test(chance);
+    StripGame test(chance);
     std::map<Sponsor, int> logos;
     int bare = 0;
     constexpr int races = 30000;

@@ -4,18 +4,13 @@
 #include "common/vehicle_catalogue.h"
 #include "racing/long_distance.h"
 #include "shop/showroom.h"
+#include "support/no_bitmaps.h"
 #include "support/recorded_messages.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
 namespace sprintys::testing {
-
-class NoBitmaps final : public BitmapCodec {
-public:
-    std::optional<Bitmap> decode(std::string_view) override { return std::nullopt; }
-    std::string encode(const CarPicture&) override { return {}; }
-};
 
 /// A breakdown draw that breaks nothing, whatever the strain below 10000.
 inline constexpr double noBreakdown = 0.5;

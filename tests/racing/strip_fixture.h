@@ -6,6 +6,7 @@
 #include "racing/league_race.h"
 #include "racing/quarter_mile.h"
 #include "shop/showroom.h"
+#include "support/no_bitmaps.h"
 #include "support/recorded_messages.h"
 #include "support/scripted_random.h"
 
@@ -15,15 +16,9 @@
 
 namespace sprintys::testing {
 
-class NoBitmaps final : public BitmapCodec {
-public:
-    std::optional<Bitmap> decode(std::string_view) override { return std::nullopt; }
-    std::string encode(const CarPicture&) override { return {}; }
-};
-
 /// A game of its own around the given chance.
-struct TestGame {
-    explicit TestGame(Random& chance) : game{chance, messages, bitmaps, "."} {}
+struct StripGame {
+    explicit StripGame(Random& chance) : game{chance, messages, bitmaps, "."} {}
 
     RecordedMessages messages;
     NoBitmaps bitmaps;
@@ -73,7 +68,7 @@ inline void addDraws(ScriptedRandom& chance, double draw, int count) {
 /// with every draw scripted.
 struct ScriptedStrip : ::testing::Test {
     ScriptedRandom chance{};
-    TestGame test{chance};
+    StripGame test{chance};
     Game& game = test.game;
     CareerState& career = game.career;
     RaceSetup& strip = game.strip;

@@ -104,7 +104,7 @@ TEST_F(StripRace, TheEngineDieAlsoStartsAnOpponentThatHasNotStarted) {
 TEST(StripNitrous, AShotLastsWhileMoreThanOneBurnIsLeft) {
     for (const auto& [nozzle, ticks] : {std::pair{0, 35}, {1, 29}, {2, 24}, {3, 20}, {4, 18}, {5, 16}}) {
         SeededRandom chance(3);
-        TestGame test(chance);
+        StripGame test(chance);
         Game& game = test.game;
         game.career.setup.nitrousNozzle = nozzle;
         game.strip.strain = -1'000'000; // nothing breaks

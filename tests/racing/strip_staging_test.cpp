@@ -154,7 +154,7 @@ TEST_F(StripStaging, TheOpponentReactsOnlyFromGreenOnAndTheLevelShiftsWhichDrawC
 TEST(StripStagingOdds, AfterGreenTheOpponentReactsOneTickInFiveAtEveryLevel) {
     for (const Level level : {Level::Beginner, Level::Normal, Level::Professional}) {
         SeededRandom chance(5);
-        TestGame test(chance);
+        StripGame test(chance);
         Game& game = test.game;
         game.career.difficulty.playing = level;
         int reactions = 0;
