@@ -6,6 +6,7 @@
 #include "ui/frame.h"
 #include "ui/game_timer.h"
 #include "ui/racing/strip_scene.h"
+
 #include <QKeyEvent>
 #include <QVBoxLayout>
 

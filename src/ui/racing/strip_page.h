@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/gate.h"
+
 #include <QWidget>
 
 namespace sprintys::ui {
@@ -8,7 +9,8 @@ namespace sprintys::ui {
 class Frame;
 class StripScene;
 
-/// `tie`, the quarter-mile strip. Its scene has the keyboard: Space launches, Up revs, Ctrl fires the nitrous.
+/// `tie`, the quarter-mile strip. Its scene has the keyboard: Space launches, Up revs, Ctrl fires the
+/// nitrous.
 ///
 /// The page repeats Up itself: a held key is worth two presses before every staging tick, whatever the
 /// desktop's key repeat does, so that the revs can be held up at any animation speed.

@@ -4,6 +4,7 @@
 #include "ui/car_picture_box.h"
 #include "ui/pictures.h"
 #include "ui/sponsor_pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -58,10 +59,12 @@ void drawPicture(QPainter& painter, const QString& name, const QRectF& twips) {
 }
 
 void drawMarks(QPainter& painter, const TyreMarks& marks) {
-    for (const auto& [shown, left] : {std::pair{marks.leftShown, marks.leftMark}, {marks.rightShown, marks.rightMark}}) {
+    for (const auto& [shown, left] :
+         {std::pair{marks.leftShown, marks.leftMark}, {marks.rightShown, marks.rightMark}}) {
         if (shown && marks.length > 0) {
-            drawPicture(painter, "race/tyre_mark", {static_cast<double>(left), static_cast<double>(marks.top),
-                                                    static_cast<double>(marks.width), marks.length});
+            drawPicture(painter, "race/tyre_mark",
+                        {static_cast<double>(left), static_cast<double>(marks.top),
+                         static_cast<double>(marks.width), marks.length});
         }
     }
 }
@@ -146,9 +149,9 @@ void StripScene::paintEvent(QPaintEvent*) {
     drawMarks(painter, strip.playerMarks);
     drawMarks(painter, strip.opponentMarks);
     if (strip.slick.shown) {
-        drawPicture(painter, "race/oil_slick", {strip.slick.left, strip.slick.top,
-                                                static_cast<double>(strip.slick.width),
-                                                static_cast<double>(strip.slick.height)});
+        drawPicture(painter, "race/oil_slick",
+                    {strip.slick.left, strip.slick.top, static_cast<double>(strip.slick.width),
+                     static_cast<double>(strip.slick.height)});
     }
     painter.save();
     painter.setClipRect(road.adjusted(0, -200, 0, 400));
@@ -178,7 +181,8 @@ void StripScene::paintDashboard(QPainter& painter) const {
     const QRectF board(QPointF(0, 0), dashboard.size());
     drawPicture(painter, "race/dashboard", board);
     for (std::size_t light = 0; light < lightPlaces.size(); ++light) {
-        drawPicture(painter, lightPicture(strip.lights[light]), {lightPlaces[light], QSizeF(lightSide, lightSide)});
+        drawPicture(painter, lightPicture(strip.lights[light]),
+                    {lightPlaces[light], QSizeF(lightSide, lightSide)});
     }
     if (career.car.accessories.gauges) {
         drawPicture(painter, "race/gauges", gauges);
@@ -195,8 +199,8 @@ void StripScene::paintDashboard(QPainter& painter) const {
         drawPicture(painter, "race/tacho_analog", analogTachometer);
         painter.save();
         painter.translate(analogTachometer.topLeft());
-        drawNeedle(painter, QPointF(needleStart.x, needleStart.y), tachometerNeedleEnd(strip.dashboard.needleRevs),
-                   28);
+        drawNeedle(painter, QPointF(needleStart.x, needleStart.y),
+                   tachometerNeedleEnd(strip.dashboard.needleRevs), 28);
         painter.restore();
         break;
     case Tachometer::Digital: {

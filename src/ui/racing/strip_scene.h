@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game.h"
+
 #include <QPixmap>
 #include <QWidget>
 
