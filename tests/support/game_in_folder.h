@@ -47,7 +47,10 @@ public:
     GameInFolder(const GameInFolder&) = delete;
     GameInFolder& operator=(const GameInFolder&) = delete;
 
+    /// A new file each time: overwriting one in place makes the file system flush it to disk.
     void put(const std::string& name, std::string_view content) const {
+        std::error_code error;
+        std::filesystem::remove(folder_ / name, error);
         std::ofstream(folder_ / name, std::ios::binary) << content;
     }
 
