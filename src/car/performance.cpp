@@ -78,12 +78,13 @@ Effect ignitionEffect(int timing) {
 }
 
 void addClearance(Tally& tally, int front, int rear) {
-    for (const int times : {1, 2, 3}) {
-        tally.addIf(front > times * rear, {.gearing = -0.1 * times, .grip = -0.5 * times});
-    }
-    for (const int times : {1, 2, 3}) {
-        tally.addIf(front < times * rear, {.gearing = 0.1 * times, .grip = 0.5 * times});
-    }
+    // The steps as written, not tenths times a count: 0.3 - 0.1 * 3 is not quite 0.
+    tally.addIf(front > rear, {.gearing = -0.1, .grip = -0.5});
+    tally.addIf(front > 2 * rear, {.gearing = -0.2, .grip = -1});
+    tally.addIf(front > 3 * rear, {.gearing = -0.3, .grip = -1.5});
+    tally.addIf(front < rear, {.gearing = 0.1, .grip = 0.5});
+    tally.addIf(front < 2 * rear, {.gearing = 0.2, .grip = 1});
+    tally.addIf(front < 3 * rear, {.gearing = 0.3, .grip = 1.5});
     tally.addIf(front == rear, {.power = 5});
     tally.addIf(front + rear > 30, {.gearing = -0.2, .grip = -0.5});
     tally.addIf(front + rear < 10, {.power = 2});

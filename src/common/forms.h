@@ -66,6 +66,7 @@ struct PartPick {
     std::string name; // empty for none
     bool fromSpares = false;
     Markka price = 0; // to buy, or for a spare to sell
+    bool operator==(const PartPick&) const = default;
 };
 
 struct PartsForm {
@@ -76,6 +77,7 @@ struct PartsForm {
     std::optional<std::size_t> selectedSpare;
     PartPick pick;
     bool autoInstall = false;
+    bool operator==(const PartsForm&) const = default;
 };
 
 /// Settled when the machining panel opens.
@@ -134,11 +136,16 @@ struct SponsorForm {
     double amount = 0; // the fee on offer, or the penalty under the pointer
     bool canSign = true;
     bool canCancel = true;
-    bool fuelPricesShown = false;
+    // The prices on the fuel buttons as last written; none until the window is first opened.
+    std::optional<Markka> fillUpPriceShown;
+    std::optional<Markka> contractPriceShown;
+    bool operator==(const SponsorForm&) const = default;
 };
 
+/// As of the loan panel's last refresh: the open panel does not see a collection.
 struct LoanForm {
     Markka debtShown = 0;
+    bool operator==(const LoanForm&) const = default;
 };
 
 struct MagazinePages {
@@ -149,7 +156,8 @@ struct MagazinePages {
     std::optional<std::size_t> selectedLine;
     std::optional<std::size_t> pickedAd;
     std::string_view partShown = "??";
-    Markka total = 50;
+    Markka total = 50; // changes only with a pick
+    bool operator==(const MagazinePages&) const = default;
 };
 
 } // namespace sprintys

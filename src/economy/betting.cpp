@@ -9,7 +9,7 @@ namespace {
 
 using enum Vehicle;
 
-/// A car's odds are `lowest` and up to `spread` more, in hundredths.
+/// A car's odds are `lowest` and up to `spread` - 1 more, in hundredths, but never below evens.
 struct CouponEntry {
     Vehicle vehicle;
     int lowest;
@@ -62,6 +62,7 @@ constexpr CouponCarTable couponCars{{
 constexpr int evenOdds = 100;
 constexpr Markka lowestStake = 100;
 constexpr Markka stakeStep = 50;
+constexpr int leastPicks = 3;
 
 void dealCoupon(BettingCoupon& coupon, Random& random) {
     coupon.dealt = true;
@@ -82,13 +83,18 @@ Markka highestStake(const CareerState& career) {
     return career.trophies[Trophy::National].won ? 2000 : byDivision[career.standings.quarterMile.division];
 }
 
-/// The lower time wins, and a tie suits either pick.
+/// The lower time wins, and a tie suits either pick. Both cars run at twice their odds, in every row.
 bool comesOutAsPicked(const CouponRow& row, Random& random, int noiseRange) {
     const int rightNoise = random.below(noiseRange);
     const int leftNoise = random.below(noiseRange);
     const int left = random.below(2.0 * row.cars[Side::Left].odds / evenOdds + leftNoise);
     const int right = random.below(2.0 * row.cars[Side::Right].odds / evenOdds + rightNoise);
     return row.pick == Side::Left ? left <= right : right <= left;
+}
+
+std::size_t pickCount(const BettingCoupon& coupon) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(coupon.rows, [](const CouponRow& row) { return row.pick.has_value(); }));
 }
 
 void raceCoupon(Game& game, int noiseRange) {
@@ -106,15 +112,43 @@ void raceCoupon(Game& game, int noiseRange) {
 } // namespace
 
 void openBetting(Game& game) {
-    if (!game.career.coupon.dealt) {
-        dealCoupon(game.career.coupon, game.random);
+    BettingCoupon& coupon = game.career.coupon;
+    if (!canOpenBetting(coupon)) {
+        return;
     }
-    showOnlyView(game.screen, Window::Betting);
+    if (!coupon.dealt) {
+        dealCoupon(coupon, game.random);
+    }
+    showOnlyView(game.screen, Window::Betting); // the loan panel is no view and stays
 }
 
 void closeBetting(Game& game) {
     game.screen.hide(Window::Betting);
     game.screen.show(Window::Main);
+}
+
+std::string oddsText(int hundredths) {
+    std::string text = std::to_string(hundredths / evenOdds);
+    if (const int fraction = hundredths % evenOdds; fraction != 0) {
+        text += '.';
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            text += static_cast<char>('0' + fraction % 10);
+        }
+    }
+    return text;
+}
+
+void pickCouponCar(Game& game, std::size_t row, Side side) {
+    if (row < game.career.coupon.rows.size()) {
+        game.career.coupon.rows[row].pick = side;
+    }
+}
+
+void clearCouponPick(Game& game, std::size_t row) {
+    if (row < game.career.coupon.rows.size()) {
+        game.career.coupon.rows[row].pick.reset();
+    }
 }
 
 void lowerStake(Game& game) {
@@ -141,10 +175,13 @@ Markka potentialWin(const BettingCoupon& coupon) {
 
 void handInCoupon(Game& game) {
     BettingCoupon& coupon = game.career.coupon;
-    if (game.career.money < coupon.stake) {
+    if (coupon.handedIn) {
+        return;
+    }
+    if (game.career.money < coupon.stake) { // asked first, so it also answers a coupon of two picks
         return game.messages.tell("Sinulla ei ole varaa noin suureen panokseen");
     }
-    if (std::ranges::count_if(coupon.rows, [](const CouponRow& row) { return row.pick.has_value(); }) < 3) {
+    if (pickCount(coupon) < leastPicks) {
         return game.messages.tell("Täytyy olla vähintään 3 veikkausta kupongissa");
     }
     coupon.handedIn = true;
@@ -153,9 +190,16 @@ void handInCoupon(Game& game) {
     game.career.money -= coupon.stake;
 }
 
+void showBettingRules(Game& game) {
+    game.messages.tell("Sinun täytyy valita vähintään 3 veikkauskohdetta, enintään 5. Kohde valitaan "
+                       "painamalla auton kuvaa jota veikataan. Kohteen voi perua painamalla numeroa jota on "
+                       "veikattu. Panos vaihtelee riippuen siitä missä divisioonassa olet. Alkudivisioonissa "
+                       "panos on 200, kun ylemmillä sarjoilla panos voi olla 3000.");
+}
+
 void settleBets(Game& game, int noiseRange) {
     BettingCoupon& coupon = game.career.coupon;
-    if (coupon.handedIn) {
+    if (coupon.handedIn && potentialWin(coupon) != 0) {
         raceCoupon(game, noiseRange);
     }
     coupon.dealt = false;

@@ -52,10 +52,10 @@ void deliver(std::string_view part, PlayerCar& car) {
         car.spares.insert(car.spares.end(), {"14´-Peltivanteet", "185 Normaalikumet"});
         car.tyreLife = usedTyreLife;
     } else {
-        car.spares.emplace_back(part);
-        if (findPart(part, PartKind::Tyres)) {
+        if (part == "225 Normaalikumet") {
             car.tyreLife = usedTyreLife;
         }
+        car.spares.emplace_back(part);
     }
 }
 
@@ -77,6 +77,14 @@ void drawAds(Game& game) {
             magazine.ads.push_back(row);
         }
     } while (!game.random.oneIn(6));
+}
+
+void toggleAds(Game& game) {
+    game.screen.toggle(Window::AdsPanel);
+}
+
+Markka pickedAdPrice(const MagazinePages& magazine) {
+    return magazine.pickedAd ? ads[*magazine.pickedAd].price : 0;
 }
 
 void pickAd(Game& game, std::size_t line) {

@@ -1,5 +1,7 @@
 #include "economy/fuel.h"
 
+#include "common/text.h"
+
 namespace sprintys {
 
 Markka fillUpPrice(const FuelSupply& fuel) {
@@ -14,6 +16,7 @@ void fillTank(Game& game) {
     }
     career.money -= price;
     career.fuel.used = 0;
+    game.sponsorForm.fillUpPriceShown = fillUpPrice(career.fuel);
 }
 
 Markka fuelContractPrice(const CareerState& career) {
@@ -24,15 +27,16 @@ Markka fuelContractPrice(const CareerState& career) {
 
 void buyFuelContract(Game& game) {
     CareerState& career = game.career;
-    const Markka price = fuelContractPrice(career);
-    if (career.fuel.contract) {
+    if (career.fuel.contract) { // the button is disabled while a contract runs
         return;
     }
+    const Markka price = fuelContractPrice(career);
     if (career.money < price) {
         return game.messages.tell("Ei ole varaa sopimuksiin");
     }
     career.money -= price;
     career.fuel.contract = true;
+    game.sponsorForm.contractPriceShown = price;
 }
 
 void buyNitrousShots(Game& game) {
@@ -42,6 +46,21 @@ void buyNitrousShots(Game& game) {
     }
     game.career.money -= price;
     game.career.fuel.nitrousShots += 10;
+}
+
+void showFuelPrices(Game& game) {
+    game.sponsorForm.fillUpPriceShown = fillUpPrice(game.career.fuel);
+    // The price that a press charges, not a higher one for show.
+    game.sponsorForm.contractPriceShown = fuelContractPrice(game.career);
+}
+
+std::string fillUpCaption(const SponsorForm& form) {
+    return form.fillUpPriceShown ? concat("Tankki täyteet ", *form.fillUpPriceShown) : "Tankki täyteen";
+}
+
+std::string fuelContractCaption(const SponsorForm& form) {
+    return form.contractPriceShown ? concat("Tee Bensasopimus ", *form.contractPriceShown)
+                                   : "Tee bensasopimus";
 }
 
 } // namespace sprintys

@@ -30,6 +30,7 @@ bool inYear(const CareerState& career) {
     return career.date.year == Year;
 }
 
+/// The counts as numbers: 9 wins are fewer than 10 losses.
 bool isOnWinningStreak(const CareerState& career) {
     return career.wins > career.losses;
 }
@@ -38,8 +39,9 @@ bool hasNitrous(const CareerState& career) {
     return career.car.has(Machining::Nitrous);
 }
 
+/// 2 bar and up: 1.8 bar still counts as 1.
 bool hasHighBoost(const CareerState& career) {
-    return career.setup.boost >= 2;
+    return whole(career.setup.boost) > 1.2;
 }
 
 bool isInNationalCup(const CareerState& career) {
@@ -160,6 +162,10 @@ void readMagazine(Game& game) {
     publishNews(game, drawArticle(game));
     game.screen.hide(Window::AdsPanel);
     drawAds(game);
+}
+
+void typeIntoArticle(Game& game, std::string_view text) {
+    game.magazine.article = text;
 }
 
 void closeMagazine(Game& game) {

@@ -2,6 +2,7 @@
 
 #include "car/performance.h"
 #include "common/text.h"
+#include "economy/fuel.h"
 
 namespace sprintys {
 namespace {
@@ -97,15 +98,23 @@ void openSponsors(Game& game) {
     SponsorForm& form = game.sponsorForm;
     clearOffer(form);
     form.logo.reset();
-    form.fuelPricesShown = true;
-    form.groupShown[termsOf(game.career).attracts] = true;
-    showContractRunning(form, game.career.sponsor.fee >= 1);
     showOnlyView(game.screen, Window::Sponsors);
+    form.groupShown[termsOf(game.career).attracts] = true; // once shown, a group stays
+    showContractRunning(form, game.career.sponsor.fee >= 1);
     recountPerformance(game.career);
+    showFuelPrices(game); // after the recount, so that the contract's button shows what a press costs
+}
+
+void showChampionsSponsor(Game& game) {
+    game.sponsorForm.groupShown[Champions] = true;
+    game.screen.show(Window::Sponsors);
 }
 
 void askForOffer(Game& game, Sponsor sponsor) {
     const SponsorBrand& brand = brands[sponsor];
+    if (!game.sponsorForm.groupShown[brand.group]) {
+        return;
+    }
     const GroupTerms& group = groupTerms[brand.group];
     const int power = game.career.performance.power;
     const int handicap = termsOf(game.career).handicap;
@@ -124,6 +133,9 @@ void askForOffer(Game& game, Sponsor sponsor) {
 
 void signSponsor(Game& game) {
     SponsorForm& form = game.sponsorForm;
+    if (!form.canSign) {
+        return;
+    }
     if (!form.logo) {
         return game.messages.tell("Valitse ensin Sponsori");
     }
@@ -134,6 +146,9 @@ void signSponsor(Game& game) {
 }
 
 void pointAtCancel(Game& game) {
+    if (!game.sponsorForm.canCancel) { // a disabled button feels no pointer
+        return;
+    }
     const DivisionTerms& terms = termsOf(game.career);
     if (terms.penalty > 0) {
         game.sponsorForm.amount = terms.penalty;
@@ -144,6 +159,9 @@ void pointAtCancel(Game& game) {
 }
 
 void cancelSponsor(Game& game) {
+    if (!game.sponsorForm.canCancel) {
+        return;
+    }
     if (game.career.money < 100) { // whatever the penalty
         return game.messages.tell("Ei ole varaa rikkoa sopimusta");
     }
@@ -154,6 +172,10 @@ void cancelSponsor(Game& game) {
     game.career.money -= penalty;
     showContractRunning(game.sponsorForm, false);
     clearOffer(game.sponsorForm);
+}
+
+void closeSponsors(Game& game) {
+    game.screen.hide(Window::Sponsors);
 }
 
 void paySponsorFee(CareerState& career) {

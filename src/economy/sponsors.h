@@ -22,11 +22,26 @@ inline constexpr OpponentStickerList opponentStickers{
     Sponsor::Elf,  Sponsor::Koff,       Sponsor::LAndM,     Sponsor::Valvoline, Sponsor::Nokia,
     Sponsor::Jbl,  Sponsor::Champion,   Sponsor::Olvi,      Sponsor::Osaset,    Sponsor::Camel};
 
+/// "Sopimukset": refused without a car.
 void openSponsors(Game& game);
+
+/// The team-name code that offers the champions' logo: the window comes up without its opening steps.
+void showChampionsSponsor(Game& game);
+
+/// A click on a visible logo offers a fee by the car's power and the division.
 void askForOffer(Game& game, Sponsor sponsor);
+
+/// "Hyväksy": signs what the fee box shows.
 void signSponsor(Game& game);
+
+/// The pointer over "Peru Edellinen" shows the penalty.
 void pointAtCancel(Game& game);
+
+/// "Peru Edellinen": 100 mk are needed in every division, though the penalty may be more.
 void cancelSponsor(Game& game);
+
+/// "Sulje".
+void closeSponsors(Game& game);
 
 /// At the launch of every league race.
 void paySponsorFee(CareerState& career);

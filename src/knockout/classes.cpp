@@ -39,22 +39,31 @@ void closeClasses(Game& game) {
 }
 
 void chooseClass(Game& game, CarClass carClass) {
+    if (game.career.competitions.classClosed[carClass]) {
+        return; // won: its button stays disabled
+    }
     const ClassCompetition& chosen = classCompetition(carClass);
     game.classForm = {.chosen = carClass, .termsShown = carClass};
     game.classForm.carAccepted = passes(game, !admits(chosen, game.career.car), chosen.refusal);
 }
 
 void enterChosenClass(Game& game) {
-    const std::optional<CarClass> chosen = game.classForm.chosen;
-    if (!chosen) {
-        return game.messages.tell("Valitse ensin luokka");
+    const ClassForm& form = game.classForm;
+    if (!form.carAccepted || !form.chosen) {
+        return; // "Osallistu" is disabled until a class has accepted the car
     }
-    const EntryTerms& terms = classCompetition(*chosen).terms;
+    const EntryTerms& terms = classCompetition(*form.chosen).terms;
     if (isFreeToEnter(game) && !isTankEmpty(game) && meetsTerms(game, terms, "Ei ole varaa osallistus!!") &&
         checkRaceReadiness(game)) {
         game.screen.hide(Window::Classes);
-        enterKnockout(game, kindOf(*chosen), terms.fee);
+        enterKnockout(game, kindOf(*form.chosen), terms.fee);
     }
+}
+
+void showClassInfo(Game& game) {
+    game.messages.tell("Osakilpailut eivät tuo sinulle pisteitä. Maailma cup:in aukaisemiseksi on sinun "
+                       "voitettava kaikki muut osakilpailut. Pelin läpi pääsemiseksi on kaikki osakilpailut "
+                       "voitettava.");
 }
 
 } // namespace sprintys

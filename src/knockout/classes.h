@@ -24,9 +24,15 @@ const ClassCompetition& classCompetition(CarClass carClass);
 /// Tests the money, then the power as it was last counted.
 bool meetsTerms(Game& game, const EntryTerms& terms, std::string_view tooPoor);
 
+/// "Osakilpailu": the window opens with no class chosen.
 void openClasses(Game& game);
+/// "Poistu", which closes the world map too.
 void closeClasses(Game& game);
+/// A class button: shows its terms, and whether the car may enter.
 void chooseClass(Game& game, CarClass carClass);
+/// "Osallistu".
 void enterChosenClass(Game& game);
+/// "Info?".
+void showClassInfo(Game& game);
 
 } // namespace sprintys

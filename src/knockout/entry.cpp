@@ -9,6 +9,7 @@ namespace sprintys {
 
 namespace {
 
+/// Fifteen rivals; a name may come up twice, even the team's own.
 void drawKnockoutField(Game& game, const EntrantNameTable& names) {
     for (std::size_t slot = 1; slot < KnockoutTable::entrantCount; ++slot) {
         std::string& entrant = game.knockout.names[slot];
@@ -27,20 +28,24 @@ void enterKnockout(Game& game, CompetitionKind kind, Markka fee) {
     CareerState& career = game.career;
     const bool isNationalCup = kind == CompetitionKind::NationalCup;
     career.money -= fee;
-    game.knockout = {.kind = kind, .names = {career.teamName}};
-    drawKnockoutField(game, entrantNames(kind));
     game.screen.show(Window::Knockout);
+    game.knockout = {.kind = kind, .names = {career.teamName}};
+    if (isNationalCup) {
+        payCupSupport(game);
+    } else {
+        advanceWeek(career.date); // once for all four heats
+    }
+    drawKnockoutField(game, entrantNames(kind));
     game.screen.hide(Window::Main);
 
+    // The heats keep the surroundings, the strain and both stickers that the entry gives them.
     game.strip.surroundings = 2 + game.random.roll(2);
     game.strip.strain = computeEngineStrain(
         career, {.nitrousInspection = false, .difficulty = kind != CompetitionKind::WorldFinal});
     if (isNationalCup) {
-        payCupSupport(game);
         clampPerformance(career.performance);
         placePlayerSticker(career, game.strip.player);
     } else {
-        advanceWeek(career.date);
         game.strip.player.sticker.reset();
     }
     game.knockout.power = career.performance.power;
@@ -49,6 +54,9 @@ void enterKnockout(Game& game, CompetitionKind kind, Markka fee) {
 }
 
 void enterNationalCup(Game& game) {
+    if (!game.career.competitions.nationalCupOpen) {
+        return;
+    }
     if (isFreeToEnter(game) && hasEssentialParts(game) && !isTankEmpty(game) && checkRaceReadiness(game)) {
         hideViews(game.screen, {Window::SavedGames, Window::Magazine, Window::Classes});
         enterKnockout(game, CompetitionKind::NationalCup);

@@ -12,7 +12,73 @@ using enum Vehicle;
 
 template <std::size_t Rows>
 using KnockoutOpponentTable = std::array<OpponentCar, Rows>;
-using CountryCarList = std::span<const Vehicle>;
+
+// Nine cars for each division of the league, from "5" up to "TopFuel".
+constexpr KnockoutOpponentTable<63> nationalCars = std::to_array<OpponentCar>({
+    {RenaultTipparellu, 60, 3.2},
+    {Mosse, 65, 3.3},
+    {VolkswagenKupla, 70, 3.5},
+    {Saab96, 75, 3.6},
+    {Datsun100A, 80, 3.8},
+    {OpelKadettC, 90, 3.9},
+    {Lada, 100, 4},
+    {FiatUno, 110, 4.1},
+    {Talbot, 120, 4.2},
+    {Mazda323, 125, 3.5},
+    {ToyotaPickUp, 130, 3.6},
+    {FordOrion, 140, 3.7},
+    {VolkswagenGolf, 150, 3.8},
+    {Volvo240, 160, 3.9},
+    {VolkswagenJetta, 170, 4.3},
+    {ToyotaCelica, 180, 4.6},
+    {FordEscortRs, 190, 4.9},
+    {MercedesBenz, 200, 5.3},
+    {VolvoEstate, 210, 5.6},
+    {ChevyVan, 220, 5.9},
+    {ChevroletPickUp, 230, 6.3},
+    {OpelManta, 240, 6.6},
+    {OpelKadettGsi, 250, 6.9},
+    {HondaPrelude, 260, 7.3},
+    {Scania, 270, 7.6},
+    {FordHotRod, 280, 7.9},
+    {FordMercury, 290, 8.3},
+    {Saab9000, 300, 8.6},
+    {Bmw323, 310, 8.9},
+    {AudiA5, 320, 9.3},
+    {Peugeot406, 330, 9.6},
+    {BmwRoadster, 340, 9.9},
+    {MercedesSport, 350, 10.3},
+    {PontiacFirebird46, 360, 10.6},
+    {DodgeChallenger, 370, 10.9},
+    {FordMustang, 400, 11},
+    {SecurityCar, 430, 11.4},
+    {JaguarRoadster, 450, 11.5},
+    {Porsche911, 480, 11.7},
+    {NissanTouringCar, 500, 11.9},
+    {FerrariGto, 530, 12},
+    {DodgeViper, 550, 12.1},
+    {LamborghiniDiablo, 580, 12.2},
+    {AustinConcept, 610, 12.3},
+    {Riemukupla, 630, 12.4},
+    {Riemukupla, 640, 12},
+    {FunnyCar70, 645, 12.1},
+    {FunnyCar80, 650, 12.2},
+    {Peugeot406Rc, 660, 12.3},
+    {TouringCar, 670, 12.4},
+    {SmartFunnyCar, 675, 12.5},
+    {MantaFunnyCar, 670, 12.6},
+    {FunnyCar, 680, 12.7},
+    {MustangFunnyCar, 690, 12.8},
+    {TopFuel1, 710, 12.5},
+    {TopFuel3, 720, 12.6},
+    {TopFuel4, 730, 12.7},
+    {TopFuel2, 740, 12.8},
+    {TopFuel1, 745, 12.9},
+    {TopFuel3, 750, 13},
+    {TopFuel4, 755, 13.1},
+    {TopFuel2, 760, 13.2},
+    {TopFuel2, 765, 13.3},
+});
 
 constexpr KnockoutOpponentTable<17> smallCars = std::to_array<OpponentCar>({
     {RenaultTipparellu, 80, 3.2},
@@ -109,19 +175,8 @@ constexpr std::array germanCars{
     OpelKadettGsi,   Bmw323,      AudiA5,         BmwRoadster,     MercedesSport, VolkswagenGolfIII,
     Bmw523,          MercedesA,   VolkswagenBora, MercedesSlk,     Porsche911,    PorscheRoadster};
 
-constexpr std::size_t nationalRows = 63;
+/// The naturally aspirated class meets nothing above the 7-litre Funny Car.
 constexpr std::size_t naturallyAspiratedRows = 47;
-
-/// The national table is the seven divisions' tables end to end, with the four slowest cars geared lower.
-OpponentCar nationalCar(std::size_t row) {
-    constexpr std::array lowerGearings{3.2, 3.3, 3.5, 3.6};
-    OpponentCar car =
-        opponentTable(static_cast<QuarterMileDivision>(row / opponentCount))[row % opponentCount];
-    if (row < lowerGearings.size()) {
-        car.gearing = lowerGearings[row];
-    }
-    return car;
-}
 
 /// The stretch of a table that each of the four heats draws from.
 struct Stretch {
@@ -144,17 +199,33 @@ OpponentCar drawNationalCar(Game& game, std::size_t rowsAdmitted) {
     while (row >= rowsAdmitted) {
         row = drawRow(game, nationalStretches);
     }
-    return nationalCar(row);
+    return nationalCars.at(row);
 }
 
-/// On the world tour the body says nothing of what is under it.
-OpponentCar tuned(Random& random, Vehicle body, int basePower, double baseGearing, int gearingSpread) {
-    const int power = basePower + random.roll(100);
-    return {body, power, baseGearing + random.roll(gearingSpread)};
+/// A country's cars come with no figures of their own: power and gearing are drawn for each heat.
+struct CountryCarList {
+    std::span<const Vehicle> cars;
+    int powerBase;      // hp, below the 1 to 100 drawn
+    double gearingBase; // below the 1 to `gearingSpread` drawn
+    int gearingSpread;
+};
+
+constexpr CountryCarList englandList{englishCars, 100, 3.5, 5};
+constexpr CountryCarList russiaList{russianCars, 50, 3.5, 5};
+constexpr CountryCarList franceList{frenchCars, 50, 3.5, 5};
+constexpr CountryCarList usaList{americanCars, 400, 4, 5};
+constexpr CountryCarList germanyList{germanCars, 250, 3.5, 5};
+// The final shows any car of the national table, whatever it is given.
+constexpr CountryCarList worldFinalList{{}, 600, 5, 6};
+
+OpponentCar tuned(Random& random, Vehicle body, const CountryCarList& list) {
+    const int power = list.powerBase + random.roll(100);
+    return {body, power, list.gearingBase + random.roll(list.gearingSpread)};
 }
 
-OpponentCar drawCountryCar(Random& random, CountryCarList cars, int basePower, double baseGearing = 3.5) {
-    return tuned(random, random.pick(cars), basePower, baseGearing, 5);
+OpponentCar drawCountryCar(Random& random, const CountryCarList& list) {
+    const Vehicle body = random.pick(list.cars);
+    return tuned(random, body, list);
 }
 
 OpponentCar drawCar(Game& game) {
@@ -167,14 +238,17 @@ OpponentCar drawCar(Game& game) {
     case Historic: return random.pick(historicCars);
     case FrontDrive: return frontDriveCars.at(drawRow(game, frontDriveStretches));
     case RearDrive: return rearDriveCars.at(drawRow(game, rearDriveStretches));
-    case Usa: return drawCountryCar(random, americanCars, 400, 4);
-    case England: return drawCountryCar(random, englishCars, 100);
-    case Germany: return drawCountryCar(random, germanCars, 250);
-    case France: return drawCountryCar(random, frenchCars, 50);
-    case Russia: return drawCountryCar(random, russianCars, 50);
-    case WorldFinal: return tuned(random, nationalCar(random.index(nationalRows)).vehicle, 600, 5, 6);
+    case Usa: return drawCountryCar(random, usaList);
+    case England: return drawCountryCar(random, englandList);
+    case Germany: return drawCountryCar(random, germanyList);
+    case France: return drawCountryCar(random, franceList);
+    case Russia: return drawCountryCar(random, russiaList);
+    case WorldFinal: {
+        const Vehicle body = random.pick(nationalCars).vehicle;
+        return tuned(random, body, worldFinalList);
     }
-    return drawNationalCar(game, nationalRows);
+    }
+    return drawNationalCar(game, nationalCars.size());
 }
 
 } // namespace

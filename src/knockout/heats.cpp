@@ -2,6 +2,7 @@
 #include "knockout/heat_opponents.h"
 #include "knockout/knockout.h"
 #include "racing/league_race.h"
+#include "racing/quarter_mile.h"
 #include "racing/readiness.h"
 #include "racing/seasons.h"
 #include "racing/strip_setup.h"
@@ -58,6 +59,7 @@ void winHeat(Game& game, bool byFalseStart) {
         {"Ensimmäiset karsinnat voitettu", "Jatkopaikka varmistettu", "Semi finaalit voitettu!!!"});
     const int heat = game.knockout.heat;
     advanceBracket(game);
+    stopRaceTimers(game.timers);
     game.screen.hide(Window::Strip);
     if (heat == finalHeat) {
         awardKnockout(game);
@@ -78,7 +80,10 @@ void dropOut(Game& game, std::string_view message) {
 } // namespace
 
 void launchHeat(Game& game) {
-    if (!game.screen.isRacing() && hasEssentialParts(game) && headFitsEngine(game, 1)) {
+    // The heat starts afresh from the car as it was entered; the rest of the strip is as the last race left
+    // it.
+    if (isCompetitionRunning(game) && !game.screen.isRacing() && hasEssentialParts(game) &&
+        headFitsEngine(game, 1)) {
         stageCars(game, game.knockout.power, game.knockout.gearing);
         placeOpponent(game.strip, drawHeatOpponent(game));
     }
@@ -100,12 +105,22 @@ void finishHeat(Game& game, HeatOutcome outcome) {
     case HeatOutcome::LostBeforeLaunch:
         timeRace(game.random, game.strip.raceTicks, 0); // timed like any race, though no result is shown
         return dropOut(game, "Tipahdit taulukosta, parempaa onnea ensi kerralla.");
-    case HeatOutcome::Draw: return game.screen.hide(Window::Strip);
+    case HeatOutcome::Draw: return game.screen.hide(Window::Strip); // the same heat again, from the table
     }
 }
 
+void finishStripRace(Game& game, StripOutcome outcome) {
+    isCompetitionRunning(game) ? finishHeat(game, outcome) : finishDivisionRace(game, outcome);
+}
+
 void abandonKnockout(Game& game) {
-    dropOut(game, "Keskeytit Cup:in, parempaa onnea ensikerralle.");
+    if (!isCompetitionRunning(game) || game.screen.isRacing()) {
+        return;
+    }
+    game.screen.show(Window::Main);
+    game.messages.tell("Keskeytit Cup:in, parempaa onnea ensikerralle.");
+    game.screen.hide(Window::Knockout);
+    game.career.competitions.nationalCupOpen = false;
 }
 
 void endKnockout(Game& game) {
@@ -113,6 +128,16 @@ void endKnockout(Game& game) {
     leaveRaceScreen(game, Window::Strip);
     game.screen.hide(Window::Knockout);
     game.career.competitions.nationalCupOpen = false;
+}
+
+void showKnockoutInfo(Game& game) {
+    game.messages.tell("Sprintys Cup:issa osallistuu kaikki divisioonavoittajat ympäri maata, Osallistujat "
+                       "saattavat olla niin "
+                       "huonoista kuin hyvistä sarjoista, joten taso vaihtelee. Cup:issa on pudotustaulukko, "
+                       "josta 1 häviöllä "
+                       "tipahtaa heti, 4 voitolla voittaa cup mestaruuden. Kaikki lähdöt ovat samana "
+                       "päivänä, joten autoa ei "
+                       "ehdi korjata lähtöjen välissä. Voittopalkinto on 10.000 ja cuppokaali.");
 }
 
 } // namespace sprintys

@@ -35,7 +35,7 @@ const TourRound& tourRound(WorldTourRound round) {
 }
 
 void openWorldMap(Game& game) {
-    if (!checkRaceReadiness(game)) {
+    if (game.career.competitions.worldTourClosed || !checkRaceReadiness(game)) {
         return;
     }
     game.screen.show(Window::WorldMap);
@@ -62,7 +62,14 @@ void pointAtMap(Game& game) {
     game.worldMapForm.flag.reset();
 }
 
+void closeWorldMap(Game& game) {
+    game.screen.hide(Window::WorldMap);
+}
+
 void enterRound(Game& game, WorldTourRound round) {
+    if (!game.screen.isShown(Window::WorldMap) || !game.career.competitions.worldTour[round].shown) {
+        return; // only a box on the open map can be clicked
+    }
     const EntryTerms& terms = rounds[round].terms;
     if (isFreeToEnter(game) && meetsTerms(game, terms, "Ei ole varaa osallistua!!") &&
         (round != Final || isReadyForFinal(game))) {

@@ -114,7 +114,7 @@ bool checkGameCompletion(Game& game) {
     loadHighScores(game);
     scoreCareer(career);
     if (career.cheater) {
-        setTeamName(game, career.teamName + " *");
+        renameTeam(game, career.teamName + " *");
     }
     enterHighScore(game);
     return true;

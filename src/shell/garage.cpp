@@ -67,10 +67,6 @@ void refreshGarageList(Game& game) {
     game.garageForm.parkedCars = listFiles(game.folder, extension);
 }
 
-void pickParkedCar(Game& game, std::string_view fileName) {
-    game.garageForm.pickedCar = fileName;
-}
-
 void parkCar(Game& game) {
     CareerState& career = game.career;
     if (!hasCar(career)) {

@@ -20,7 +20,6 @@ std::string garageFile(const ParkedCar& parked);
 std::optional<ParkedCar> readGarageFile(std::string_view file);
 
 void refreshGarageList(Game& game);
-void pickParkedCar(Game& game, std::string_view fileName);
 /// "Aja talliin": the car in use goes into its garage file and the player is left without a car.
 void parkCar(Game& game);
 /// "Ulos tallista": the picked car comes back as it was parked, and its file is deleted.

@@ -84,7 +84,7 @@ void restore(Game& game, const SavedGame& saved) {
     career.car.lists = saved.lists.lists;
     career.money = saved.money;
     career.loan.debt = saved.debt;
-    setTeamName(game, saved.teamName);
+    renameTeam(game, saved.teamName);
 
     QuarterMileSeries& quarterMile = career.standings.quarterMile;
     LongDistanceSeries& longDistance = career.standings.longDistance;

@@ -175,7 +175,7 @@ void grant(Game& game, const Code& code) {
 
 } // namespace
 
-void setTeamName(Game& game, std::string name) { // NOLINT(misc-no-recursion): the wiped name is checked too
+void renameTeam(Game& game, std::string name) { // NOLINT(misc-no-recursion): the wiped name is checked too
     if (name == game.career.teamName) {
         return;
     }
@@ -184,7 +184,7 @@ void setTeamName(Game& game, std::string name) { // NOLINT(misc-no-recursion): t
     // Every code starts with this word, so at the top level a code typed letter by letter dies here.
     if (typed == "Sprintys" && game.career.difficulty.number() == 2) {
         game.messages.tell("Vaikeimmalla tasolla eivät huijaukset toimi");
-        return setTeamName(game, "");
+        return renameTeam(game, "");
     }
     for (const Code& code : codes) {
         if (!typed.empty() && std::ranges::find(code.texts, typed) != code.texts.end()) {

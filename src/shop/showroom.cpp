@@ -87,6 +87,7 @@ void openShop(Game& game) {
 
 void closeShop(Game& game) {
     ShopBuffer& buffer = game.shop.buffer;
+    // A purchase is handed over even when it is the very model that the player drives.
     if (buffer.justBought || buffer.picture != game.career.car.picture) {
         handOver(buffer, game.career.car);
         buffer.justBought = false;
@@ -98,6 +99,14 @@ void closeShop(Game& game) {
 void pointAtVehicle(Game& game, Vehicle vehicle) {
     game.shop.nameShown = carModel(vehicle).name;
     game.shop.priceShown = carModel(vehicle).price;
+}
+
+void pointAtCloseButton(Game& game) {
+    game.shop.nameShown = "Sulje autokauppa";
+}
+
+void pointAtEditorButton(Game& game) {
+    game.shop.nameShown = "Voi liittää oman auton autokauppaan";
 }
 
 void buyVehicle(Game& game, Vehicle vehicle) {

@@ -10,8 +10,11 @@ void openShop(Game& game);
 void closeShop(Game& game);
 
 void pointAtVehicle(Game& game, Vehicle vehicle);
+void pointAtCloseButton(Game& game);
+void pointAtEditorButton(Game& game);
 
-/// Pays for the vehicle and puts it into the `ShopBuffer`. There is no trade-in.
+/// Pays the vehicle's own price, whatever the label shows, and puts it into the `ShopBuffer`. There is no
+/// trade-in.
 void buyVehicle(Game& game, Vehicle vehicle);
 
 /// Takes the price and fills the buffer with a car as it leaves the dealer.

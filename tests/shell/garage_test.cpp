@@ -1,4 +1,5 @@
 #include "shell/garage.h"
+#include "shell/main_window.h"
 #include "support/game_in_folder.h"
 
 #include <gtest/gtest.h>

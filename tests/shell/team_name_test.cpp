@@ -78,7 +78,7 @@ TEST_F(TeamName, EachCodeGrantsItsEffectAndMarksACheater) {
         game.shop = {};
         game.screen = {};
         files.messages.told.clear();
-        setTeamName(game, c.code);
+        renameTeam(game, c.code);
         EXPECT_TRUE(c.granted(game)) << c.code;
         EXPECT_TRUE(career.cheater) << c.code;
         EXPECT_EQ(files.messages.last(), c.message) << c.code;
@@ -88,24 +88,24 @@ TEST_F(TeamName, EachCodeGrantsItsEffectAndMarksACheater) {
 TEST_F(TeamName, AtTheTopLevelTheFirstWordWipesTheName) {
     career.difficulty.playing = Level::Professional;
     for (const char* typed : {"S", "Sprint", "Sprintys"}) {
-        setTeamName(game, typed);
+        renameTeam(game, typed);
     }
     EXPECT_EQ(career.teamName, "");
     EXPECT_EQ(files.messages.told, (std::vector<std::string>{"Vaikeimmalla tasolla eivät huijaukset toimi"}));
     EXPECT_FALSE(career.cheater);
 
-    setTeamName(game, "Sprintyskassa"); // pasted whole
+    renameTeam(game, "Sprintyskassa"); // pasted whole
     EXPECT_EQ(career.money, 100000);
 }
 
 TEST_F(TeamName, TheSameNameAgainOrAnyOtherNameDoesNothing) {
-    setTeamName(game, "Sprintyskassa");
+    renameTeam(game, "Sprintyskassa");
     career.money = 5;
     files.messages.told.clear();
-    setTeamName(game, "Sprintyskassa");
-    setTeamName(game, "Sprintyskassa *");
+    renameTeam(game, "Sprintyskassa");
+    renameTeam(game, "Sprintyskassa *");
     career.difficulty.playing = Level::Normal;
-    setTeamName(game, "Sprintys");
+    renameTeam(game, "Sprintys");
     EXPECT_EQ(career.money, 5);
     EXPECT_TRUE(files.messages.told.empty());
 }

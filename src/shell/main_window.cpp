@@ -1,0 +1,44 @@
+#include "shell/main_window.h"
+
+#include "car/performance.h"
+
+namespace sprintys {
+
+void openGarage(Game& game) {
+    showOnlyView(game.screen, Window::GaragePanel);
+    CareerState& career = game.career;
+    game.garageForm.carShown = hasCar(career);
+    for (const Trophy trophy : {Trophy::National, Trophy::TopFuel, Trophy::LongDistance, Trophy::Cup}) {
+        if (career.trophies[trophy].won) {
+            career.trophies[trophy].shown = true;
+        }
+    }
+    recountPerformance(career);
+    clampPerformance(career.performance);
+}
+
+void closeGarage(Game& game) {
+    game.screen.hide(Window::GaragePanel);
+}
+
+void pickParkedCar(Game& game, std::string name) {
+    game.garageForm.pickedCar = std::move(name);
+}
+
+void askToQuit(Game& game) {
+    if (!game.messages.ask("Sulje Sprintys 1.5", "Menetät kaiken, oletko täysin varma?")) {
+        return;
+    }
+    game.screen.hide(Window::Road);
+    game.screen.hide(Window::Strip);
+    game.screen.quit();
+}
+
+void closeStartWindow(Game& game) {
+    game.screen.hide(Window::Start);
+    if (game.screen.shown().empty()) {
+        game.screen.quit();
+    }
+}
+
+} // namespace sprintys

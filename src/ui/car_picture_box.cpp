@@ -1,0 +1,54 @@
+#include "ui/car_picture_box.h"
+
+#include "ui/art/vehicle_art.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace sprintys::ui {
+
+CarPictureBox::CarPictureBox(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void CarPictureBox::setPicture(const CarPicture& picture) {
+    if (picture == picture_) {
+        return;
+    }
+    picture_ = picture;
+    update();
+}
+
+QSize CarPictureBox::sizeHint() const {
+    const Size size = picture_.size();
+    return size.width > 0 ? QSize(size.width * 3, size.height * 3) : QSize(120, 180);
+}
+
+void CarPictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintCarPicture(painter, rect(), picture_);
+}
+
+void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& picture) {
+    const Size size = picture.size();
+    if (picture.empty() || size.width <= 0 || size.height <= 0) {
+        return;
+    }
+    const double scale = std::min(room.width() / size.width, room.height() / size.height);
+    QRectF box(0, 0, size.width * scale, size.height * scale);
+    box.moveCenter(room.center());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (const auto vehicle = identifyCar(picture)) {
+        paintVehicle(painter, box, *vehicle);
+    } else if (const Bitmap* bitmap = picture.bitmap()) {
+        const QImage image(reinterpret_cast<const uchar*>(bitmap->pixels.data()), bitmap->size.width,
+                           bitmap->size.height, QImage::Format_ARGB32);
+        painter.drawImage(box, image);
+    }
+    painter.restore();
+}
+
+} // namespace sprintys::ui

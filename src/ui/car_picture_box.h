@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/car_picture.h"
+
+#include <QWidget>
+
+namespace sprintys::ui {
+
+/// Shows a car from above, nose down: a vehicle of the catalogue, or an imported bitmap. Keeps the picture's
+/// proportions inside whatever room the layout gives it; empty shows nothing.
+class CarPictureBox final : public QWidget {
+    Q_OBJECT
+public:
+    explicit CarPictureBox(const QString& name, QWidget* parent = nullptr);
+
+    void setPicture(const CarPicture& picture);
+    const CarPicture& picture() const { return picture_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CarPicture picture_;
+};
+
+/// Paints the picture into the box, kept to its proportions and centred.
+void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& picture);
+
+} // namespace sprintys::ui

@@ -1,0 +1,111 @@
+#include "ui/frame.h"
+
+#include "shell/main_window.h"
+#include "ui/pictures.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace sprintys::ui {
+
+Frame::Frame(Gate& gate) : gate_(gate), pages_(new QStackedWidget(this)) {
+    setObjectName("kehys");
+    setWindowTitle("Sprintys peli Versio 1.56");
+    setWindowIcon(pictureIcon("shell/icon"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_);
+    setMinimumSize(1024, 700);
+    setCursor(arrowPointer());
+}
+
+void Frame::addPage(Window window, QWidget& page) {
+    pages_->addWidget(&page);
+    pageOf_.insert(window, &page);
+}
+
+void Frame::addWindow(Window window, QWidget& window_) {
+    windowOf_.insert(window, &window_);
+}
+
+void Frame::addPanel(Window window, QWidget& panel) {
+    panelOf_.insert(window, &panel);
+    panel.hide();
+}
+
+void Frame::refresh(const Game& game) {
+    if (game.screen.hasQuit()) {
+        hide();
+        for (QWidget* window : std::as_const(windowOf_)) {
+            window->hide();
+        }
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        return;
+    }
+    for (auto panel = panelOf_.cbegin(); panel != panelOf_.cend(); ++panel) {
+        const bool shown = game.screen.isShown(panel.key());
+        if (panel.value()->isVisible() != shown) {
+            panel.value()->setVisible(shown);
+            if (shown) {
+                panel.value()->raise();
+            }
+        }
+    }
+    showPage(game);
+    showWindows(game);
+}
+
+void Frame::showPage(const Game& game) {
+    const std::optional<Window> front = game.screen.frontPage();
+    QWidget* page = front ? pageOf_.value(*front) : nullptr;
+    if (!page) {
+        hide();
+        return;
+    }
+    const bool changed = pages_->currentWidget() != page || !isVisible();
+    pages_->setCurrentWidget(page);
+    if (!isVisible()) {
+        showMaximized();
+    }
+    if (changed) {
+        activateWindow();
+        page->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Frame::showWindows(const Game& game) {
+    const bool stepAside = game.screen.isRacing();
+    std::vector<Window> order;
+    for (const Window window : game.screen.shown()) {
+        if (windowOf_.contains(window) && !stepAside) {
+            order.push_back(window);
+        }
+    }
+    for (auto window = windowOf_.cbegin(); window != windowOf_.cend(); ++window) {
+        if (std::ranges::find(order, window.key()) == order.end()) {
+            window.value()->hide();
+        }
+    }
+    if (order == stacking_) {
+        return;
+    }
+    for (const Window window : order) {
+        QWidget* widget = windowOf_.value(window);
+        widget->show();
+        widget->raise();
+    }
+    if (!order.empty() && (stacking_.empty() || order.back() != stacking_.back())) {
+        windowOf_.value(order.back())->activateWindow();
+    }
+    stacking_ = order;
+}
+
+void Frame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    gate_.act(askToQuit);
+}
+
+} // namespace sprintys::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/gate.h"
+
+#include <QMap>
+#include <QWidget>
+
+class QStackedWidget;
+
+namespace sprintys::ui {
+
+/// The game's one top-level window: maximised, with the full-screen windows as its pages. The small windows
+/// float over it and step aside while a race is in front. Which of them are shown is the game's to say.
+class Frame final : public QWidget, public View {
+    Q_OBJECT
+public:
+    explicit Frame(Gate& gate);
+
+    void addPage(Window window, QWidget& page);
+    /// A window of its own over the frame. Closing it from its title bar is for the window to handle.
+    void addWindow(Window window, QWidget& window_);
+    /// A panel inside a page, shown and hidden with the game.
+    void addPanel(Window window, QWidget& panel);
+
+    void refresh(const Game& game) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showPage(const Game& game);
+    void showWindows(const Game& game);
+
+    Gate& gate_;
+    QStackedWidget* pages_;
+    QMap<Window, QWidget*> pageOf_;
+    QMap<Window, QWidget*> windowOf_;
+    QMap<Window, QWidget*> panelOf_;
+    std::vector<Window> stacking_; // of the windows, back to front, as last shown
+};
+
+} // namespace sprintys::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/game.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+namespace sprintys::ui {
+
+/// Something on the screen that shows a part of the game.
+class View {
+public:
+    virtual ~View() = default;
+    /// Shows the state. Never runs a rule, so it blocks the signals of what it writes.
+    virtual void refresh(const Game& game) = 0;
+};
+
+/// The one way in: every click, key and tick passes here. While a rule runs (and it may be waiting in a
+/// message box, which spins the event loop) further input and ticks are dropped.
+class Gate final : public QObject {
+    Q_OBJECT
+public:
+    explicit Gate(Game& game) : game_(game) {}
+
+    using Action = std::function<void(Game&)>;
+
+    /// Runs the rule, then brings every view up to date. Dropped while another action is under way.
+    void act(const Action& action);
+
+    bool isBusy() const { return busy_; }
+    const Game& game() const { return game_; }
+
+    /// Views are refreshed in the order they were added.
+    void addView(View& view) { views_.push_back(&view); }
+    void refreshAll();
+
+signals:
+    /// After every action; the program ends when the game says so.
+    void acted();
+
+private:
+    Game& game_;
+    bool busy_ = false;
+    std::vector<View*> views_;
+};
+
+} // namespace sprintys::ui

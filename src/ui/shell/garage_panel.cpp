@@ -1,0 +1,269 @@
+#include "ui/shell/garage_panel.h"
+
+#include "shell/main_window.h"
+#include "shell/team_name.h"
+#include "ui/car_picture_box.h"
+#include "ui/pictures.h"
+#include "ui/qt_text.h"
+#include "ui/shell/main_page.h"
+#include "ui/sponsor_pictures.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace sprintys::ui {
+namespace {
+
+struct TrophyLook {
+    const char* name;
+    const char* tooltip;
+    const char* picture;
+};
+
+// In the order of the shelf.
+constexpr EnumArray<Trophy, TrophyLook> trophyLooks{{{
+    {"smpokaali", "SM Voitto pokaali", "trophies/national"},
+    {"tpokaali", "1000m pokaali", "trophies/long_distance"},
+    {"topfuelpokaali", "Top Fuel Pokaali", "trophies/top_fuel"},
+    {"cuppokaali", "Cuppokaali", "trophies/cup"},
+    {"MMPokaali", "Maailmanmestaruus pokaali", "trophies/world"},
+    {"pikkupokaali", "Pikkuautojen luokan pokaali", "trophies/small_cars"},
+    {"tunepokaali", "Vapaasti hengittävien luokan pokaali", "trophies/naturally_aspirated"},
+    {"Historicpokaali", "Historic pokaali", "trophies/historic"},
+    {"etupokaali", "Etuvetoisten luokkapokaali", "trophies/front_drive"},
+    {"takapokaali", "Takavetoisten luokkapokaali", "trophies/rear_drive"},
+}}};
+
+constexpr std::array<const char*, 5> figureNames{"HP", "Väli", "Paino", "Pito", "Kulutus"};
+constexpr std::array<const char*, 5> figureCaptions{"HP", "Välitys", "Paino", "Pito", "Kulutus"};
+
+QLineEdit* lockedBox(const char* name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMinimumWidth(64);
+    return box;
+}
+
+void setText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) {
+        box->setText(text);
+    }
+}
+
+} // namespace
+
+GaragePanel::GaragePanel(MainPage& page, Gate& gate) : Panel("talli2", "Talli", &page), gate_(gate) {
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(22, 18, 22, 18);
+    layout->setHorizontalSpacing(26);
+    layout->setVerticalSpacing(14);
+    layout->addWidget(makeTeamAndCar(), 0, 0, 2, 1);
+    layout->addWidget(makeShelf(), 0, 1);
+    layout->addWidget(makeRecord(), 1, 1);
+    layout->addWidget(makeGarageFiles(), 0, 2, 2, 1);
+    QPushButton* close = button("Command8", "Sulje", this);
+    connect(close, &QPushButton::clicked, this, [this] { gate_.act(closeGarage); });
+    layout->addWidget(close, 2, 2, Qt::AlignRight);
+    page.addPanel(Window::GaragePanel, *this);
+    gate.addView(*this);
+}
+
+QWidget* GaragePanel::makeTeamAndCar() {
+    auto* box = new QWidget(this);
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    team_ = new QLineEdit(box);
+    team_->setObjectName("Kuski");
+    team_->setMaxLength(longestTypedTeamName);
+    team_->setAlignment(Qt::AlignCenter);
+    team_->setToolTip("Sinun ja tallisi nimet");
+    team_->setMinimumWidth(300);
+    team_->setStyleSheet("QLineEdit#Kuski { color: #f4c430; font-weight: bold; font-size: 13pt; }");
+    connect(team_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { gate_.act([text](Game& g) { renameTeam(g, fromQt(text)); }); });
+    layout->addWidget(team_, 0, 0, 1, 5);
+
+    auto* bay = new Backdrop("shell/bay", box);
+    bay->setMinimumSize(200, 240);
+    auto* bayLayout = new QVBoxLayout(bay);
+    bayLayout->setContentsMargins(40, 30, 40, 30);
+    car_ = new CarPictureBox("auto", bay);
+    car_->setToolTip("Omistamasi Auto");
+    bayLayout->addWidget(car_);
+    layout->addWidget(bay, 1, 0, 1, 5);
+    layout->setRowStretch(1, 1);
+
+    for (std::size_t index = 0; index < figures_.size(); ++index) {
+        const int column = static_cast<int>(index);
+        layout->addWidget(label(figureCaptions[index], box, "caption"), 2, column, Qt::AlignCenter);
+        figures_[index] = lockedBox(figureNames[index], box);
+        layout->addWidget(figures_[index], 3, column);
+    }
+    figures_[0]->setToolTip("Autosi Hevosvoimat");
+    figures_[1]->setToolTip("Auton Välitys-Suhde");
+
+    sticker_ = new QLabel(box);
+    sticker_->setObjectName("tarra");
+    sticker_->setFixedSize(96, 44);
+    sticker_->setAlignment(Qt::AlignCenter);
+    fee_ = lockedBox("Sponsori", box);
+    layout->addWidget(label("Sponsori", box, "caption"), 4, 0, 1, 2);
+    layout->addWidget(sticker_, 4, 2, 1, 2);
+    layout->addWidget(fee_, 4, 4);
+    return box;
+}
+
+QWidget* GaragePanel::makeShelf() {
+    auto* box = new QWidget(this);
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel* heading = label("Voittopokaalit Hyllyssä", box, "heading");
+    heading->setObjectName("Label8");
+    layout->addWidget(heading, 0, 0, 1, 5);
+    for (const Trophy trophy : allOf<Trophy>()) {
+        const TrophyLook& look = trophyLooks[trophy];
+        auto* cup = new QLabel(box);
+        cup->setObjectName(look.name);
+        cup->setToolTip(look.tooltip);
+        cup->setPixmap(picture(look.picture, {56, 72}, devicePixelRatioF()));
+        cup->setFixedSize(60, 76);
+        cup->setAlignment(Qt::AlignCenter);
+        QSizePolicy keepsItsPlace = cup->sizePolicy();
+        keepsItsPlace.setRetainSizeWhenHidden(true);
+        cup->setSizePolicy(keepsItsPlace);
+        trophies_[trophy] = cup;
+        const int index = static_cast<int>(indexOf(trophy));
+        layout->addWidget(cup, 1 + index / 5, index % 5);
+    }
+    auto* shelf = new Backdrop("shell/shelf", box);
+    shelf->setFixedHeight(14);
+    layout->addWidget(shelf, 3, 0, 1, 5);
+    return box;
+}
+
+QWidget* GaragePanel::makeRecord() {
+    auto* box = new QWidget(this);
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    log_ = new QListWidget(box);
+    log_->setObjectName("kirja");
+    log_->setToolTip("MenestysKirjanpito");
+    QFont small = log_->font();
+    small.setPointSizeF(9);
+    log_->setFont(small);
+    log_->setMinimumHeight(110);
+    layout->addWidget(log_, 0, 0, 1, 4);
+    const auto value = [box](const char* name) {
+        QLabel* shown = label({}, box, "status");
+        shown->setObjectName(name);
+        return shown;
+    };
+    wins_ = value("voitto");
+    losses_ = value("tappio");
+    level_ = value("Taso");
+    layout->addWidget(label("Voitot :", box), 1, 0);
+    layout->addWidget(wins_, 1, 1);
+    layout->addWidget(label("Tappiot :", box), 1, 2);
+    layout->addWidget(losses_, 1, 3);
+    layout->addWidget(label("Vaikeustaso :", box), 2, 0);
+    layout->addWidget(level_, 2, 1, 1, 3);
+    cheater_ = label("Olet käyttänyt huijauksia!", box);
+    cheater_->setObjectName("Huijari");
+    cheater_->setStyleSheet("QLabel#Huijari { color: #ff7b6b; font-weight: bold; }");
+    layout->addWidget(cheater_, 3, 0, 1, 4);
+    return box;
+}
+
+QWidget* GaragePanel::makeGarageFiles() {
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label("Autotallin autot", box, "heading"));
+    parked_ = new QListWidget(box);
+    parked_->setObjectName("talli");
+    parked_->setStyleSheet("QListWidget#talli { background: black; color: white; }");
+    parked_->setMinimumWidth(200);
+    connect(parked_, &QListWidget::currentTextChanged, this,
+            [this](const QString& name) { gate_.act([name](Game& g) { pickParkedCar(g, fromQt(name)); }); });
+    layout->addWidget(parked_, 1);
+    auto* pickedRow = new QHBoxLayout;
+    pickedRow->addWidget(label("Valittu:", box, "caption"));
+    picked_ = label({}, box, "status");
+    picked_->setObjectName("valittu");
+    pickedRow->addWidget(picked_, 1);
+    layout->addLayout(pickedRow);
+    // Parking, the high scores and the picture files arrive with the garage's files.
+    for (const auto& [name, caption] :
+         {std::pair{"Command27", "Aja talliin   >"}, std::pair{"Command18", "<    Ulos tallista"},
+          std::pair{"Command17", "Top 10 Pisteet"}, std::pair{"Command31", "Editoi"}}) {
+        QPushButton* pressed = button(name, caption, box);
+        pressed->setEnabled(false);
+        layout->addWidget(pressed);
+    }
+    return box;
+}
+
+void GaragePanel::refresh(const Game& game) {
+    if (!isVisible() && !game.screen.isShown(Window::GaragePanel)) {
+        return;
+    }
+    const CareerState& career = game.career;
+    {
+        const QSignalBlocker block(team_);
+        if (fromQt(team_->text()) != career.teamName) {
+            team_->setText(toQt(career.teamName));
+        }
+    }
+    car_->setPicture(career.car.picture);
+    car_->setVisible(game.garageForm.carShown);
+    const CarPerformance& performance = career.performance;
+    const std::array<double, 5> figures{static_cast<double>(performance.power), performance.gearing,
+                                        static_cast<double>(career.car.weight), performance.grip,
+                                        performance.consumption};
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        setText(figures_[index], toQt(numberText(figures[index])));
+    }
+    if (career.sponsor.sticker) {
+        sticker_->setPixmap(picture(sponsorPicture(*career.sponsor.sticker), {92, 40}, devicePixelRatioF()));
+    } else {
+        sticker_->clear();
+    }
+    setText(fee_, toQt(numberText(career.sponsor.fee)));
+    for (const Trophy trophy : allOf<Trophy>()) {
+        trophies_[trophy]->setVisible(career.trophies[trophy].shown);
+    }
+    if (log_->count() != static_cast<int>(career.resultsLog.size())) {
+        log_->clear();
+        for (const std::string& line : career.resultsLog) {
+            log_->addItem(toQt(line));
+        }
+    }
+    wins_->setText(QString::number(career.wins));
+    losses_->setText(QString::number(career.losses));
+    level_->setText(toQt(levelName(career.difficulty.named)));
+    cheater_->setVisible(career.cheater);
+    {
+        const QSignalBlocker block(parked_);
+        QStringList names;
+        for (const std::string& name : game.garageForm.parkedCars) {
+            names << toQt(name);
+        }
+        QStringList shown;
+        for (int row = 0; row < parked_->count(); ++row) {
+            shown << parked_->item(row)->text();
+        }
+        if (names != shown) {
+            parked_->clear();
+            parked_->addItems(names);
+        }
+    }
+    picked_->setText(toQt(game.garageForm.pickedCar));
+}
+
+} // namespace sprintys::ui

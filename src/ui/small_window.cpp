@@ -1,0 +1,43 @@
+#include "ui/small_window.h"
+
+#include "ui/pictures.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace sprintys::ui {
+
+SmallWindow::SmallWindow(QWidget* frame, const QString& name, const QString& caption, Gate& gate,
+                         Gate::Action close)
+    : QDialog(frame), gate_(gate), close_(std::move(close)) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setModal(false);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setCursor(arrowPointer());
+}
+
+void SmallWindow::reject() {
+    gate_.act(close_);
+}
+
+void SmallWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    gate_.act(close_);
+}
+
+void SmallWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (placed_) {
+        return;
+    }
+    placed_ = true;
+    adjustSize();
+    const QRect room = (parentWidget() && parentWidget()->isVisible() ? parentWidget()->screen() : screen())
+                           ->availableGeometry();
+    QRect placed = frameGeometry();
+    placed.moveCenter(room.center());
+    move(placed.topLeft());
+}
+
+} // namespace sprintys::ui

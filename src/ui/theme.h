@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+class QApplication;
+
+namespace sprintys::ui {
+
+/// The garage look: dark steel, tarmac and one warning yellow, the same on every desktop.
+namespace colours {
+inline const QColor steel{0x2b, 0x31, 0x38};
+inline const QColor darkSteel{0x1c, 0x20, 0x25};
+inline const QColor tarmac{0x14, 0x16, 0x19};
+inline const QColor chalk{0xec, 0xe8, 0xdc};
+inline const QColor dimChalk{0x8d, 0x92, 0x98};
+inline const QColor warning{0xf4, 0xc4, 0x30};
+inline const QColor warningDark{0xb8, 0x8a, 0x12};
+} // namespace colours
+
+void applyTheme(QApplication& application);
+
+} // namespace sprintys::ui

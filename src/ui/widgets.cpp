@@ -1,0 +1,60 @@
+#include "ui/widgets.h"
+
+#include "ui/pictures.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace sprintys::ui {
+
+Backdrop::Backdrop(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Backdrop::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPixmap full = pictureOfWidth(picture_, 1920, 1.0);
+    const QSizeF natural = full.size();
+    const double scale = std::max(width() / natural.width(), height() / natural.height());
+    const QSize covered = (natural * scale).toSize();
+    const QPixmap drawn = picture(picture_, covered, devicePixelRatioF());
+    painter.drawPixmap((width() - covered.width()) / 2, (height() - covered.height()) / 2, drawn);
+}
+
+Panel::Panel(const QString& name, const QString& heading, QWidget* parent) : QFrame(parent) {
+    setObjectName(name);
+    setProperty("role", "panel");
+    setAccessibleName(heading);
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+QPushButton* pictureButton(const QString& name, const QString& caption, const QString& picture,
+                           const QString& tooltip, QWidget* parent) {
+    auto* result = new QPushButton(caption, parent);
+    result->setObjectName(name);
+    result->setIcon(pictureIcon(picture));
+    result->setIconSize({30, 30});
+    result->setToolTip(tooltip);
+    result->setProperty("role", "view");
+    result->setCursor(handPointer());
+    return result;
+}
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
+    auto* result = new QPushButton(caption, parent);
+    result->setObjectName(name);
+    result->setCursor(handPointer());
+    return result;
+}
+
+QLabel* label(const QString& text, QWidget* parent, const char* role) {
+    auto* result = new QLabel(text, parent);
+    result->setTextFormat(Qt::PlainText);
+    if (role) {
+        result->setProperty("role", role);
+    }
+    return result;
+}
+
+} // namespace sprintys::ui

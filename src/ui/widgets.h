@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFrame>
+#include <QPushButton>
+#include <QWidget>
+
+class QLabel;
+
+namespace sprintys::ui {
+
+/// A picture of assets/ that covers the whole widget, cropped rather than stretched.
+class Backdrop : public QWidget {
+    Q_OBJECT
+public:
+    Backdrop(const QString& picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString picture_;
+};
+
+/// A panel laid over a page: dark glass with a yellow rim, a heading and a close button of its own.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    Panel(const QString& name, const QString& heading, QWidget* parent);
+};
+
+/// A button with its picture over its caption.
+QPushButton* pictureButton(const QString& name, const QString& caption, const QString& picture,
+                           const QString& tooltip, QWidget* parent);
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent);
+
+QLabel* label(const QString& text, QWidget* parent, const char* role = nullptr);
+
+} // namespace sprintys::ui
