@@ -139,10 +139,7 @@ void continueAtNextLevel(Game& game) {
         difficulty.career = step->next;
     }
     resetCareer(game);
-    // A new career can win every trophy again.
-    career.completionScored = false;
-    career.competitions.classClosed = {};
-    career.competitions.worldTourClosed = false;
+    career.completionScored = false; // the new career is scored when it too is complete
 }
 
 } // namespace sprintys
