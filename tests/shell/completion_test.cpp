@@ -1,5 +1,6 @@
 #include "shell/completion.h"
 #include "shell/high_scores.h"
+#include "support/finnish_numbers.h"
 #include "support/game_in_folder.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,12 @@ TEST(HighScoreFile, HandWrittenFileReadsIntoTheTableAndIsWrittenBackByteForByte)
     EXPECT_EQ((*table)[2], (HighScore{"", std::nullopt}));
     EXPECT_EQ((*table)[9], (HighScore{"Ei nimeä", 10}));
     EXPECT_EQ(highScoreFile(*table), topTen);
+
+    const testing::FinnishNumbers finnish;
+    if (!finnish.available()) {
+        GTEST_SKIP() << "no Finnish locale on this machine";
+    }
+    EXPECT_EQ(highScoreFile(*readHighScoreFile(topTen)), topTen);
 }
 
 TEST_F(Completion, NineTrophiesAreNoCompletion) {

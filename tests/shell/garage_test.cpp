@@ -1,5 +1,6 @@
 #include "shell/garage.h"
 #include "shell/main_window.h"
+#include "support/finnish_numbers.h"
 #include "support/game_in_folder.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,13 @@ TEST(GarageFile, HandWrittenFileReadsIntoTheRightFieldsAndIsWrittenBackByteForBy
     EXPECT_EQ(parked->lists.spares, (PartNames{"Takomännät"}));
     EXPECT_EQ(parked->lists.lists[PartKind::Gearbox], (PartNames{"5-v"}));
     EXPECT_EQ(garageFile(*parked), mosse);
+
+    const testing::FinnishNumbers finnish;
+    if (!finnish.available()) {
+        GTEST_SKIP() << "no Finnish locale on this machine";
+    }
+    EXPECT_EQ(readGarageFile(mosse), parked);
+    EXPECT_EQ(garageFile(*readGarageFile(mosse)), mosse);
 }
 
 struct Garage : ::testing::Test {

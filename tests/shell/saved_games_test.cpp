@@ -1,17 +1,18 @@
 #include "car/part_lists.h"
 #include "shell/car_numbers.h"
 #include "shell/saved_games.h"
+#include "support/finnish_numbers.h"
 #include "support/game_in_folder.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <random>
 
 namespace sprintys {
 namespace {
 
+using testing::FinnishNumbers;
 using testing::GameInFolder;
 
 std::string crlf(std::initializer_list<std::string_view> lines) {
@@ -167,20 +168,6 @@ const std::string handWritten = crlf({
     "Pieni cooler",
 });
 
-/// The same careers with the locale's decimal comma switched on, as Qt does for a Finnish player.
-class FinnishNumbers {
-public:
-    FinnishNumbers()
-        : available_(std::setlocale(LC_NUMERIC, "fi_FI") || std::setlocale(LC_NUMERIC, "fi_FI.UTF-8")) {}
-    ~FinnishNumbers() { std::setlocale(LC_NUMERIC, "C"); }
-    FinnishNumbers(const FinnishNumbers&) = delete;
-    FinnishNumbers& operator=(const FinnishNumbers&) = delete;
-    bool available() const { return available_ && *std::localeconv()->decimal_point == ','; }
-
-private:
-    bool available_;
-};
-
 TEST(SavedGameFile, HandWrittenFileReadsIntoTheRightFields) {
     const auto saved = readSavedGame(handWritten);
     ASSERT_TRUE(saved);
@@ -314,6 +301,7 @@ TEST_F(SavedGames, OpeningOpensEachCompetitionWhoseTrophyTheFileDoesNotHold) {
 }
 
 TEST_F(SavedGames, WhatTheGameWritesItOpensAgain) {
+    const FinnishNumbers finnish; // where there is one; the numbers must not follow it
     CareerState& career = game.career;
     career.standings.quarterMile.division = QuarterMileDivision::Unranked;
     career.performance.cylinders.reset();
