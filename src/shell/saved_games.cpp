@@ -60,7 +60,7 @@ bool isSavedGameName(std::string_view name) {
 }
 
 std::optional<SavedGame> loadSavedGame(Game& game, std::string_view name) {
-    const auto file = readFile(game.folder, name, largestFile);
+    const auto file = isSavedGameName(name) ? readFile(game.folder, name, largestFile) : std::nullopt;
     auto saved = file ? readSavedGame(*file) : std::nullopt;
     if (!saved) {
         game.messages.tell("Tilannetta ei voitu lukea. Tiedosto puuttuu, on vioittunut tai liian suuri.");
