@@ -1,6 +1,7 @@
 #include "ui/shell/main_page.h"
 
 #include "racing/quarter_mile.h"
+#include "shell/completion.h"
 #include "shell/main_window.h"
 #include "ui/frame.h"
 #include "ui/game_timer.h"
@@ -58,6 +59,7 @@ MainPage::MainPage(Frame& frame, Gate& gate) : Backdrop("shell/garage", &frame),
     layout->addLayout(area_, 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
+    new GameTimer(this, "Timer1", gate, &Timers::completion, [](Game& game) { checkGameCompletion(game); });
     frame.addPage(Window::Main, *this);
     gate.addView(*this);
 }
