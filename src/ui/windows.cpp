@@ -1,5 +1,6 @@
 #include "ui/windows.h"
 
+#include "ui/racing/standings_panel.h"
 #include "ui/racing/strip_page.h"
 #include "ui/shell/garage_panel.h"
 #include "ui/shell/main_page.h"
@@ -11,6 +12,7 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     // The frame decides what is shown, so it looks last.
     main_ = new MainPage(*frame_, gate);
     garage_ = new GaragePanel(*main_, gate);
+    new StandingsPanel(*main_, gate);
     new StripPage(*frame_, gate);
     start_ = new StartWindow(frame_.get(), gate);
     frame_->addWindow(Window::Start, *start_);

@@ -1,6 +1,7 @@
 #include "ui/shell/main_page.h"
 
 #include "racing/quarter_mile.h"
+#include "racing/standings.h"
 #include "shell/completion.h"
 #include "shell/main_window.h"
 #include "ui/frame.h"
@@ -32,7 +33,7 @@ const std::array<ViewButton, 14>& viewButtons() {
         {"Command26", "Säädöt", "Säädätä autosi parhaaseen iskuun", "buttons/setup", {}},
         {"Command4", "Sopimukset", "Sponsoreiden sopimukset", "buttons/contracts", {}},
         {"Command7", "Talli", "Tilanne katsaus tallin puolelle.", "buttons/garage", openGarage},
-        {"Command12", "Taulukko", "Pistetilasto kauden kisoista", "buttons/standings", {}},
+        {"Command12", "Taulukko", "Pistetilasto kauden kisoista", "buttons/standings", openStandings},
         {"Command29", "Veikkaus", "Sprintyskisojen pitkäveto", "buttons/betting", {}},
         {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", {}},
         {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", {}},
