@@ -2,6 +2,7 @@
 
 #include "ui/art/vehicle_art.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -30,6 +31,32 @@ void CarPictureBox::paintEvent(QPaintEvent*) {
     paintCarPicture(painter, rect(), picture_);
 }
 
+namespace {
+
+/// A vehicle drawn once at a size in device pixels and kept: the races paint their cars every tick.
+QPixmap vehiclePixmap(Vehicle vehicle, QSize pixels) {
+    static QHash<QPair<int, QPair<int, int>>, QPixmap> cache;
+    const auto key = qMakePair(static_cast<int>(vehicle), qMakePair(pixels.width(), pixels.height()));
+    if (const auto found = cache.constFind(key); found != cache.constEnd()) {
+        return *found;
+    }
+    constexpr qsizetype kept = 600; // sizes: a window at a few scales holds far fewer
+    if (cache.size() > kept) {
+        cache.clear();
+    }
+    QPixmap drawn(pixels);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintVehicle(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), vehicle);
+    }
+    cache.insert(key, drawn);
+    return drawn;
+}
+
+} // namespace
+
 void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& picture) {
     const Size size = picture.size();
     if (picture.empty() || size.width <= 0 || size.height <= 0) {
@@ -42,7 +69,11 @@ void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& pi
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (const auto vehicle = identifyCar(picture)) {
-        paintVehicle(painter, box, *vehicle);
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const QSize pixels = (painter.transform().mapRect(box).size() * ratio).toSize();
+        if (pixels.width() > 0 && pixels.height() > 0) {
+            painter.drawPixmap(box, vehiclePixmap(*vehicle, pixels), QRectF(QPointF(0, 0), QSizeF(pixels)));
+        }
     } else if (const Bitmap* bitmap = picture.bitmap()) {
         const QImage image(reinterpret_cast<const uchar*>(bitmap->pixels.data()), bitmap->size.width,
                            bitmap->size.height, QImage::Format_ARGB32);

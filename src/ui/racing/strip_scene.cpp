@@ -48,13 +48,19 @@ QRectF carBox(const RaceCar& car) {
     return {car.left, car.top, static_cast<double>(car.width()), static_cast<double>(car.length())};
 }
 
-/// Pictures of assets/ at the pixel size that the painter's scale gives them.
+/// Pictures of assets/ at about the pixel size that the painter's scale gives them. Sizes are rounded up to
+/// a step, so that a mark or a slick that grows every tick is drawn anew only now and then.
 void drawPicture(QPainter& painter, const QString& name, const QRectF& twips) {
     const QRectF pixels = painter.transform().mapRect(twips);
     if (pixels.width() < 1 || pixels.height() < 1) {
         return;
     }
-    const QPixmap drawn = picture(name, pixels.size().toSize(), painter.device()->devicePixelRatioF());
+    constexpr int step = 16;
+    const auto rounded = [](double length) {
+        return (static_cast<int>(std::ceil(length)) + step - 1) / step * step;
+    };
+    const QSize size(rounded(pixels.width()), rounded(pixels.height()));
+    const QPixmap drawn = picture(name, size, painter.device()->devicePixelRatioF());
     painter.drawPixmap(twips, drawn, QRectF(QPointF(0, 0), QSizeF(drawn.size())));
 }
 
@@ -97,8 +103,15 @@ StripScene::StripScene(QWidget* page) : QWidget(page) {
 }
 
 void StripScene::show(const Game& game) {
+    const bool first = game_ == nullptr || stillSurroundings_ != std::clamp(game.strip.surroundings, 1, 6);
     game_ = &game;
-    update();
+    if (first) {
+        return update();
+    }
+    // Only the road and the nitrous bar beside it ever change.
+    const QTransform toWidget = roadToWidget();
+    update(toWidget.mapRect(road.adjusted(-100, -100, 100, 100)).toAlignedRect());
+    update(toWidget.mapRect(nitrousFrame).toAlignedRect());
 }
 
 QTransform StripScene::roadToWidget() const {
@@ -122,11 +135,10 @@ void StripScene::paintStill(QPainter& painter) const {
     drawPicture(painter, "race/strip_road", road);
 }
 
-void StripScene::paintEvent(QPaintEvent*) {
+void StripScene::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
     if (!game_) {
-        return;
+        return painter.fillRect(rect(), Qt::black);
     }
     const RaceSetup& strip = game_->strip;
     const qreal ratio = devicePixelRatioF();
@@ -141,7 +153,10 @@ void StripScene::paintEvent(QPaintEvent*) {
         stillPainter.setTransform(roadToWidget());
         paintStill(stillPainter);
     }
-    painter.drawPixmap(0, 0, still_);
+    for (const QRect& part : event->region()) {
+        painter.drawPixmap(part, still_,
+                           QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    }
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -146,6 +146,9 @@ void MainPage::addPanel(Window window, Panel& panel) {
 }
 
 void MainPage::refresh(const Game& game) {
+    if (!game.screen.isShown(Window::Main)) {
+        return;
+    }
     const CareerState& career = game.career;
     week_->setText(QString::number(career.date.week));
     month_->setText(QString::number(career.date.month));

@@ -150,6 +150,9 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
 }
 
 void StartWindow::refresh(const Game& game) {
+    if (!game.screen.isShown(Window::Start)) {
+        return;
+    }
     const StartForm& form = game.startForm;
     const QSignalBlocker blockName(name_);
     const QSignalBlocker blockLevel(level_);
@@ -158,9 +161,13 @@ void StartWindow::refresh(const Game& game) {
         name_->setText(toQt(form.teamName));
     }
     level_->setValue(static_cast<int>(std::min(game.career.difficulty.playing, Level::Professional)));
-    levelName_->setText(toQt(levelName(form.levelShown)));
-    levelName_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: #14161a; border-radius: 4px; }")
-                                  .arg(QColor(levelColours[form.levelShown]).name()));
+    const QString name = toQt(levelName(form.levelShown));
+    if (levelName_->text() != name) {
+        levelName_->setText(name);
+        levelName_->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; color: #14161a; border-radius: 4px; }")
+                .arg(QColor(levelColours[form.levelShown]).name()));
+    }
     if (form.decade) {
         decades_->setCurrentRow(static_cast<int>(*form.decade));
     }
