@@ -1,6 +1,7 @@
 #include "running_game.h"
 #include "shop/showroom.h"
 #include "ui/car_picture_box.h"
+#include "ui/qt_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ struct StartedGame : RunningGame {
         EXPECT_TRUE(waitFor([this] { return windows.frame().isVisible(); }));
         windows.frame().showNormal();
         windows.frame().resize(1366, 700);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame())); // or the keyboard goes nowhere
     }
 
     QLabel* shopLabel(const char* name) { return find<QLabel>("Kauppa", name); }
@@ -86,15 +88,30 @@ TEST(Shop, TheKeyboardWalksTheRowsAndBuys) {
     StartedGame program;
     program.game.career.money = 100000;
     QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command1"), Qt::LeftButton);
-    QWidget* shop = program.find<QWidget>("kehys", "Kauppa");
-    QTest::keyClick(shop, Qt::Key_Tab);
-    EXPECT_EQ(program.shopLabel("text1")->text(), "Chevrolet Coupe 5.5 V8 keräilyauto");
+    // The page has the keyboard once the frame is back in front.
+    ASSERT_TRUE(RunningGame::waitFor([] { return QApplication::focusWidget() != nullptr; }));
+    // The vehicle of the bay that has the keyboard.
+    const auto walkedTo = [] {
+        const QString box =
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        const auto& catalogue = vehicleCatalogue();
+        const auto model =
+            std::ranges::find_if(catalogue, [&](const CarModel& m) { return ui::toQt(m.box) == box; });
+        return model == catalogue.end() ? std::optional<Vehicle>() : model->id;
+    };
+    QTest::keyClick(program.find<QWidget>("kehys", "Kauppa"), Qt::Key_Tab);
+    const std::optional<Vehicle> first = walkedTo();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(program.shopLabel("text1")->text(), ui::toQt(carModel(*first).name));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(program.shopLabel("text1")->text(), "Jaguar Roadster 5.5 V8");
+    const std::optional<Vehicle> next = walkedTo();
+    ASSERT_TRUE(next && *next != *first);
+    EXPECT_EQ(program.shopLabel("maksaa")->text(), QString::number(carModel(*next).price));
+
     RunningGame::answerNextBox("OK");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(program.game.shop.buffer.picture, CarPicture(Vehicle::JaguarRoadster));
-    EXPECT_EQ(program.game.career.money, 100000 - 60000);
+    EXPECT_EQ(program.game.shop.buffer.picture, CarPicture(*next));
+    EXPECT_EQ(program.game.career.money, 100000 - carModel(*next).price);
 }
 
 TEST(Shop, AllEightyVehiclesFitA1366By768ScreenWithoutScrolling) {

@@ -74,7 +74,7 @@ const QPixmap& VehicleBay::car(bool raised) {
 void VehicleBay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool lit = underMouse() || hasFocus();
+    const bool lit = underMouse() || walkedTo_;
     const bool pressed = isDown();
     const QRectF plate = QRectF(rect()).adjusted(3, 3, -3, -3);
     const double corner = std::min(plate.width(), plate.height()) * 0.08;
@@ -120,7 +120,7 @@ void VehicleBay::paintEvent(QPaintEvent*) {
 }
 
 void VehicleBay::paintEmptyPlace(QPainter& painter, const QRectF& room) const {
-    const bool lit = underMouse() || hasFocus();
+    const bool lit = underMouse() || walkedTo_;
     QPen outline(lit ? colours::warning : colours::dimChalk, 1.5, Qt::DashLine);
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
@@ -154,9 +154,18 @@ void VehicleBay::keyPressEvent(QKeyEvent* event) {
 
 void VehicleBay::focusInEvent(QFocusEvent* event) {
     QAbstractButton::focusInEvent(event);
+    // Only the keyboard's own steps count; the focus also falls here when the window comes back.
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        walkedTo_ = true;
+        update();
         emit reached();
     }
+}
+
+void VehicleBay::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    walkedTo_ = false;
+    update();
 }
 
 void VehicleBay::enterEvent(QEnterEvent* event) {

@@ -35,6 +35,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -49,8 +50,9 @@ private:
 
     CarPicture picture_;
     double scale_ = 1.0;
-    QPixmap car_;       // as it stands
-    QPixmap raisedCar_; // lit and lifted
+    bool walkedTo_ = false; // by the keyboard, and it is still here
+    QPixmap car_;           // as it stands
+    QPixmap raisedCar_;     // lit and lifted
 };
 
 } // namespace sprintys::ui
