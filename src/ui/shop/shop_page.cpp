@@ -7,6 +7,7 @@
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/shop/showroom_floor.h"
+#include "ui/shop/showroom_pictures.h"
 #include "ui/shop/vehicle_bay.h"
 
 #include <QEvent>
@@ -161,6 +162,9 @@ bool ShopPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShopPage::refresh(const Game& game) {
+    if (game.screen.allLoaded()) {
+        drawAheadOfTime(devicePixelRatioF());
+    }
     if (!game.screen.isShown(Window::Shop) && !isVisible()) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "ui/car_picture_box.h"
 #include "ui/pictures.h"
+#include "ui/shop/showroom_pictures.h"
 #include "ui/theme.h"
 
 #include <QKeyEvent>
@@ -61,13 +62,20 @@ const QPixmap& VehicleBay::car(bool raised) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (carRoom(raised ? raisedSize : 1.0).size() * ratio).toSize();
     QPixmap& drawn = raised ? raisedCar_ : car_;
-    if (drawn.size() != pixels && !pixels.isEmpty()) {
+    if (drawn.size() == pixels || pixels.isEmpty()) {
+        return drawn;
+    }
+    const std::optional<Vehicle> vehicle = identifyCar(picture_);
+    if (vehicle && scale_ * (raised ? raisedSize : 1.0) <= keptScale) {
+        drawn = QPixmap::fromImage(
+            keptDrawing(*vehicle, ratio).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    } else {
         drawn = QPixmap(pixels);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
         paintCarPicture(painter, QRectF(QPointF(), QSizeF(pixels)), picture_);
-        drawn.setDevicePixelRatio(ratio);
     }
+    drawn.setDevicePixelRatio(ratio);
     return drawn;
 }
 
