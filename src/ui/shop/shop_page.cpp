@@ -65,11 +65,11 @@ ShopPage::ShopPage(Frame& frame, Gate& gate) : Backdrop("shell/showroom", &frame
 
 QWidget* ShopPage::makeDesk() {
     auto* desk = new QFrame(this);
-    desk->setObjectName("tiski");
+    desk->setObjectName("desk");
     desk->setFixedWidth(narrowestDesk);
     desk->setStyleSheet(
-        "QFrame#tiski { background: rgba(12, 14, 16, 205); border: 1px solid #0b0d0f; border-radius: 8px; }"
-        "QFrame#taulu { background: #111316; border: 2px solid #f4c430; border-radius: 6px; }"
+        "QFrame#desk { background: rgba(12, 14, 16, 205); border: 1px solid #0b0d0f; border-radius: 8px; }"
+        "QFrame#board { background: #111316; border: 2px solid #f4c430; border-radius: 6px; }"
         "QLabel#text1 { color: #ece8dc; font-weight: bold; }"
         "QLabel#maksaa { color: #f4c430; font-weight: bold; }");
     auto* layout = new QVBoxLayout(desk);
@@ -94,7 +94,7 @@ QWidget* ShopPage::makeDesk() {
 
     // The board: what the vehicle under the pointer is, and what it costs.
     auto* board = new QFrame(desk);
-    board->setObjectName("taulu");
+    board->setObjectName("board");
     auto* boardLayout = new QVBoxLayout(board);
     boardLayout->setContentsMargins(14, 12, 14, 12);
     name_ = sized(label({}, board), 14);
@@ -146,10 +146,10 @@ void ShopPage::resizeEvent(QResizeEvent* event) {
     Backdrop::resizeEvent(event);
 }
 
-void ShopPage::pointWith(QPushButton* pressed, Gate::Action rule) {
-    pressed->setMouseTracking(true);
-    pressed->installEventFilter(this);
-    pointers_.insert(pressed, std::move(rule));
+void ShopPage::pointWith(QPushButton* control, Gate::Action rule) {
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+    pointers_.insert(control, std::move(rule));
 }
 
 bool ShopPage::eventFilter(QObject* watched, QEvent* event) {

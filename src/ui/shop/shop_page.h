@@ -30,7 +30,7 @@ protected:
 private:
     QWidget* makeDesk();
     /// Runs `rule` when the pointer moves over the button.
-    void pointWith(QPushButton* button, Gate::Action rule);
+    void pointWith(QPushButton* control, Gate::Action rule);
 
     Gate& gate_;
     ShowroomFloor* floor_;
