@@ -67,6 +67,9 @@ void Frame::showPage(const Game& game) {
     }
     const bool changed = pages_->currentWidget() != page || !isVisible();
     pages_->setCurrentWidget(page);
+    if (!page->windowTitle().isEmpty()) {
+        setWindowTitle(page->windowTitle()); // the frame bears the front page's caption
+    }
     if (!isVisible()) {
         showMaximized();
     }

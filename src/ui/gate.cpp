@@ -3,7 +3,7 @@
 namespace sprintys::ui {
 
 void Gate::act(const Action& action) {
-    if (busy_) {
+    if (busy_ || refreshing_) {
         return;
     }
     busy_ = true;
@@ -14,9 +14,12 @@ void Gate::act(const Action& action) {
 }
 
 void Gate::refreshAll() {
+    const bool outer = !refreshing_;
+    refreshing_ = true;
     for (View* view : views_) {
         view->refresh(game_);
     }
+    refreshing_ = !outer;
 }
 
 } // namespace sprintys::ui

@@ -26,7 +26,9 @@ public:
 
     using Action = std::function<void(Game&)>;
 
-    /// Runs the rule, then brings every view up to date. Dropped while another action is under way.
+    /// Runs the rule, then brings every view up to date. Dropped while another action is under way, and while
+    /// the views are being brought up to date: what a redraw sets off (a focus moving off a hidden control,
+    /// say) is no input of the player's.
     void act(const Action& action);
 
     bool isBusy() const { return busy_; }
@@ -43,6 +45,7 @@ signals:
 private:
     Game& game_;
     bool busy_ = false;
+    bool refreshing_ = false;
     std::vector<View*> views_;
 };
 

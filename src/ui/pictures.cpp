@@ -37,8 +37,12 @@ QPixmap picture(const QString& name, QSize logicalSize, qreal devicePixelRatio) 
     return drawn;
 }
 
+QSizeF naturalSize(const QString& name) {
+    return renderer(name).defaultSize();
+}
+
 QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio) {
-    const QSizeF natural = renderer(name).defaultSize();
+    const QSizeF natural = naturalSize(name);
     const int height =
         natural.width() > 0 ? qRound(logicalWidth * natural.height() / natural.width()) : logicalWidth;
     return picture(name, {logicalWidth, height}, devicePixelRatio);

@@ -16,6 +16,9 @@ QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelR
 
 QIcon pictureIcon(const QString& name);
 
+/// The size that the picture is drawn at, without drawing it.
+QSizeF naturalSize(const QString& name);
+
 /// The game's own mouse pointers: the arrow over the windows, the hand over what can be clicked.
 QCursor arrowPointer();
 QCursor handPointer();

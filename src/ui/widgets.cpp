@@ -14,8 +14,7 @@ Backdrop::Backdrop(const QString& picture, QWidget* parent) : QWidget(parent), p
 
 void Backdrop::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPixmap full = pictureOfWidth(picture_, 1920, 1.0);
-    const QSizeF natural = full.size();
+    const QSizeF natural = naturalSize(picture_);
     const double scale = std::max(width() / natural.width(), height() / natural.height());
     const QSize covered = (natural * scale).toSize();
     const QPixmap drawn = picture(picture_, covered, devicePixelRatioF());

@@ -5,6 +5,7 @@
 #include "ui/shell/garage_panel.h"
 #include "ui/shell/main_page.h"
 #include "ui/shell/start_window.h"
+#include "ui/shop/shop_page.h"
 
 namespace sprintys::ui {
 
@@ -14,6 +15,7 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     garage_ = new GaragePanel(*main_, gate);
     new StandingsPanel(*main_, gate);
     new StripPage(*frame_, gate);
+    shop_ = new ShopPage(*frame_, gate);
     start_ = new StartWindow(frame_.get(), gate);
     frame_->addWindow(Window::Start, *start_);
     gate.addView(*frame_);

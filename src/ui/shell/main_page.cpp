@@ -4,6 +4,7 @@
 #include "racing/standings.h"
 #include "shell/completion.h"
 #include "shell/main_window.h"
+#include "shop/showroom.h"
 #include "ui/frame.h"
 #include "ui/game_timer.h"
 #include "ui/pictures.h"
@@ -27,7 +28,7 @@ struct ViewButton {
 const std::array<ViewButton, 14>& viewButtons() {
     static const std::array<ViewButton, 14> buttons{{
         {"Command22", "Tilanne", "Avaa, tallenna, uusi tilanne.", "buttons/saves", {}},
-        {"Command1", "Automyynti", "Paikallinen autoliike.", "buttons/shop", {}},
+        {"Command1", "Automyynti", "Paikallinen autoliike.", "buttons/shop", openShop},
         {"Command2", "Tekniikka", "Tilaa uutta tekniikkaa autoosi", "buttons/parts", {}},
         {"Command3", "Työstö", "Työstä tekniikkasi loppuun", "buttons/machining", {}},
         {"Command26", "Säädöt", "Säädätä autosi parhaaseen iskuun", "buttons/setup", {}},
@@ -50,6 +51,7 @@ constexpr std::size_t firstRaceButton = 11;
 
 MainPage::MainPage(Frame& frame, Gate& gate) : Backdrop("shell/garage", &frame), frame_(frame), gate_(gate) {
     setObjectName("Sprintys");
+    setWindowTitle(frame.windowTitle());
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(18, 12, 18, 18);
     layout->setHorizontalSpacing(18);
