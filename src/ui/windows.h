@@ -9,6 +9,10 @@ namespace sprintys::ui {
 class MainPage;
 class StartWindow;
 class GaragePanel;
+class SponsorWindow;
+class BettingWindow;
+class LoanPanel;
+class MagazineWindow;
 
 /// Every window of the game, built once and kept for the whole run.
 class Windows {
@@ -23,6 +27,10 @@ private:
     MainPage* main_;
     StartWindow* start_;
     GaragePanel* garage_;
+    LoanPanel* loans_;
+    SponsorWindow* sponsors_;
+    BettingWindow* betting_;
+    MagazineWindow* magazine_;
 };
 
 } // namespace sprintys::ui
