@@ -23,6 +23,8 @@ QListWidget#Myynti {
     selection-background-color: #f4c430; selection-color: #14161a;
 }
 QListWidget#Myynti::item { padding: 3px 2px; border-bottom: 1px dotted #b5b4ad; }
+QListWidget#Myynti::item:selected { background: #f4c430; color: #14161a; }
+QListWidget#Myynti::item:hover:!selected { background: #e6e4da; }
 QListWidget#Myynti:focus { border: 1px solid #b88a12; }
 )";
 

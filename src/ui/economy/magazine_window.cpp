@@ -61,6 +61,13 @@ MagazineWindow::MagazineWindow(Frame& frame, Gate& gate)
 
     ads_ = new ClassifiedAdsPanel(backdrop, gate);
     frame.addPanel(Window::AdsPanel, *ads_);
+    // The ads lie over the article; the window keeps its size either way.
+    for (QWidget* sheet : {page, static_cast<QWidget*>(ads_)}) {
+        QSizePolicy keepsItsPlace = sheet->sizePolicy();
+        keepsItsPlace.setRetainSizeWhenHidden(true);
+        sheet->setSizePolicy(keepsItsPlace);
+    }
+    page_ = page;
 
     auto* layout = new QGridLayout(backdrop);
     layout->setContentsMargins(20, 16, 20, 16);
@@ -74,7 +81,9 @@ MagazineWindow::MagazineWindow(Frame& frame, Gate& gate)
     connect(leave, &QPushButton::clicked, this, [this] { this->gate().act(closeMagazine); });
     layout->addWidget(leave, 1, 2);
     layout->setColumnStretch(1, 1);
-    setTabOrder(article_, adsButton);
+    setTabOrder(article_, ads_->findChild<QWidget*>("Myynti"));
+    setTabOrder(ads_->findChild<QWidget*>("Myynti"), ads_->findChild<QWidget*>("Command3"));
+    setTabOrder(ads_->findChild<QWidget*>("Command3"), adsButton);
     setTabOrder(adsButton, leave);
     gate.addView(*this);
 }
@@ -83,6 +92,8 @@ void MagazineWindow::refresh(const Game& game) {
     if (!isVisible() && !game.screen.isShown(Window::Magazine)) {
         return;
     }
+    // Under the ads the article cannot be typed into or reached with Tab.
+    page_->setVisible(!game.screen.isShown(Window::AdsPanel));
     const MagazinePages& magazine = game.magazine;
     if (fromQt(article_->toPlainText()) != magazine.article) {
         const QSignalBlocker block(article_);

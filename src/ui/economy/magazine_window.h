@@ -19,6 +19,7 @@ public:
     void refresh(const Game& game) override;
 
 private:
+    QWidget* page_;
     QPlainTextEdit* article_;
     QLabel* picture_;
     ClassifiedAdsPanel* ads_;

@@ -72,6 +72,14 @@ SponsorWindow::SponsorWindow(QWidget* frame, Gate& gate)
     layout->addWidget(line(QFrame::HLine, this), 2, 2);
     layout->addWidget(makeOffer(), 3, 0);
     layout->addWidget(makeNitrous(), 3, 2);
+    // The stickers and their offer first, then the fuel and the nitrous.
+    QWidget* previous = logos_[Sponsor::Mestari];
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{sign_, cancel_, fillUp_, contract_, findChild<QWidget*>("Command2"),
+                                         findChild<QWidget*>("Command16")}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     gate.addView(*this);
 }
 
