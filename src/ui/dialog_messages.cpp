@@ -4,6 +4,7 @@
 #include "ui/qt_text.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,6 +49,11 @@ int DialogMessages::run(QMessageBox& box) {
     box.setParent(over, box.windowFlags());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName("viesti");
+    // A floor under the box's width that still lets a long text wrap; a short one keeps its title readable.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(340, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
     heldAtOpen_ = held_;
     open_ = &box;
     const int answer = box.exec();

@@ -31,8 +31,11 @@ void Frame::addWindow(Window window, QWidget& window_) {
     windowOf_.insert(window, &window_);
 }
 
-void Frame::addPanel(Window window, QWidget& panel) {
+void Frame::addPanel(Window window, QWidget& panel, bool overOthers) {
     panelOf_.insert(window, &panel);
+    if (overOthers) {
+        panelsOverOthers_.push_back(&panel);
+    }
     panel.hide();
 }
 
@@ -53,6 +56,9 @@ void Frame::refresh(const Game& game) {
                 panel.value()->raise();
             }
         }
+    }
+    for (QWidget* panel : panelsOverOthers_) {
+        panel->raise();
     }
     showPage(game);
     showWindows(game);

@@ -19,8 +19,9 @@ public:
     void addPage(Window window, QWidget& page);
     /// A window of its own over the frame. Closing it from its title bar is for the window to handle.
     void addWindow(Window window, QWidget& window_);
-    /// A panel inside a page, shown and hidden with the game.
-    void addPanel(Window window, QWidget& panel);
+    /// A panel inside a page, shown and hidden with the game. One that lies over the others stays on top of
+    /// them whichever opens later.
+    void addPanel(Window window, QWidget& panel, bool overOthers = false);
 
     void refresh(const Game& game) override;
 
@@ -36,6 +37,7 @@ private:
     QMap<Window, QWidget*> pageOf_;
     QMap<Window, QWidget*> windowOf_;
     QMap<Window, QWidget*> panelOf_;
+    std::vector<QWidget*> panelsOverOthers_;
     std::vector<Window> stacking_; // of the windows, back to front, as last shown
 };
 

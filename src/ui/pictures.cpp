@@ -76,4 +76,9 @@ QCursor handPointer() {
     return cursor;
 }
 
+QCursor penPointer() {
+    static const QCursor cursor = pointer("shell/pointer_pen", {2, 2});
+    return cursor;
+}
+
 } // namespace sprintys::ui

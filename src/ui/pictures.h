@@ -22,5 +22,7 @@ QSizeF naturalSize(const QString& name);
 /// The game's own mouse pointers: the arrow over the windows, the hand over what can be clicked.
 QCursor arrowPointer();
 QCursor handPointer();
+/// The pen over the contracts.
+QCursor penPointer();
 
 } // namespace sprintys::ui

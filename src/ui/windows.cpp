@@ -1,5 +1,9 @@
 #include "ui/windows.h"
 
+#include "ui/economy/betting_window.h"
+#include "ui/economy/loan_panel.h"
+#include "ui/economy/magazine_window.h"
+#include "ui/economy/sponsor_window.h"
 #include "ui/racing/standings_panel.h"
 #include "ui/racing/strip_page.h"
 #include "ui/shell/garage_panel.h"
@@ -10,15 +14,20 @@
 namespace sprintys::ui {
 
 Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
-    // The frame decides what is shown, so it looks last.
-    main_ = new MainPage(*frame_, gate);
-    garage_ = new GaragePanel(*main_, gate);
-    new StandingsPanel(*main_, gate);
-    new StripPage(*frame_, gate);
-    shop_ = new ShopPage(*frame_, gate);
-    start_ = new StartWindow(frame_.get(), gate);
-    frame_->addWindow(Window::Start, *start_);
-    gate.addView(*frame_);
+    // Every window is a child of the frame and lives as long as it. The frame decides what is shown, so it
+    // looks last.
+    Frame& frame = *frame_;
+    auto& main = *new MainPage(frame, gate);
+    new GaragePanel(main, gate);
+    new StandingsPanel(main, gate);
+    new LoanPanel(main, gate);
+    new StripPage(frame, gate);
+    new ShopPage(frame, gate);
+    frame.addWindow(Window::Start, *new StartWindow(&frame, gate));
+    frame.addWindow(Window::Sponsors, *new SponsorWindow(&frame, gate));
+    frame.addWindow(Window::Betting, *new BettingWindow(&frame, gate));
+    frame.addWindow(Window::Magazine, *new MagazineWindow(frame, gate));
+    gate.addView(frame);
 }
 
 Windows::~Windows() = default;

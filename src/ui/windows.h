@@ -5,12 +5,6 @@
 #include <memory>
 
 namespace sprintys::ui {
-
-class MainPage;
-class StartWindow;
-class GaragePanel;
-class ShopPage;
-
 /// Every window of the game, built once and kept for the whole run.
 class Windows {
 public:
@@ -21,10 +15,6 @@ public:
 
 private:
     std::unique_ptr<Frame> frame_;
-    MainPage* main_;
-    StartWindow* start_;
-    GaragePanel* garage_;
-    ShopPage* shop_;
 };
 
 } // namespace sprintys::ui

@@ -1,5 +1,9 @@
 #include "ui/shell/main_page.h"
 
+#include "economy/betting.h"
+#include "economy/loans.h"
+#include "economy/magazine.h"
+#include "economy/sponsors.h"
 #include "racing/quarter_mile.h"
 #include "racing/standings.h"
 #include "shell/completion.h"
@@ -32,11 +36,11 @@ const std::array<ViewButton, 14>& viewButtons() {
         {"Command2", "Tekniikka", "Tilaa uutta tekniikkaa autoosi", "buttons/parts", {}},
         {"Command3", "Työstö", "Työstä tekniikkasi loppuun", "buttons/machining", {}},
         {"Command26", "Säädöt", "Säädätä autosi parhaaseen iskuun", "buttons/setup", {}},
-        {"Command4", "Sopimukset", "Sponsoreiden sopimukset", "buttons/contracts", {}},
+        {"Command4", "Sopimukset", "Sponsoreiden sopimukset", "buttons/contracts", openSponsors},
         {"Command7", "Talli", "Tilanne katsaus tallin puolelle.", "buttons/garage", openGarage},
         {"Command12", "Taulukko", "Pistetilasto kauden kisoista", "buttons/standings", openStandings},
-        {"Command29", "Veikkaus", "Sprintyskisojen pitkäveto", "buttons/betting", {}},
-        {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", {}},
+        {"Command29", "Veikkaus", "Sprintyskisojen pitkäveto", "buttons/betting", openBetting},
+        {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", readMagazine},
         {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", {}},
         {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", {}},
         {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", launchQuarterMile},
@@ -93,13 +97,18 @@ QWidget* MainPage::makeStatusBar() {
     row->addWidget(label("vuosi", bar, "caption"));
     row->addWidget(year_);
     row->addSpacing(40);
-    auto* banknote = new QPushButton(bar);
-    banknote->setObjectName("Picture37");
-    banknote->setProperty("role", "picture");
-    banknote->setIcon(QIcon(pictureOfWidth("shell/banknote", 62, devicePixelRatioF())));
-    banknote->setIconSize({62, 30});
-    banknote->setEnabled(false); // the loan shark comes with his panel
-    row->addWidget(banknote);
+    banknote_ = new QPushButton(bar);
+    banknote_->setObjectName("Picture37");
+    banknote_->setProperty("role", "picture");
+    banknote_->setCursor(handPointer());
+    QIcon note;
+    for (const qreal ratio : {1.0, 2.0}) {
+        note.addPixmap(pictureOfWidth("shell/banknote", 62, ratio));
+    }
+    banknote_->setIcon(note);
+    banknote_->setIconSize({62, 30});
+    connect(banknote_, &QPushButton::clicked, this, [this] { gate_.act(openLoanPanel); });
+    row->addWidget(banknote_);
     money_ = label({}, bar, "money");
     money_->setObjectName("raha");
     row->addWidget(money_);
@@ -135,16 +144,19 @@ QWidget* MainPage::makeButtonColumn() {
         if (std::string_view(view.name) == "Cuppi") {
             cup_ = pressed;
         }
+        if (std::string_view(view.name) == "Command29") {
+            betting_ = pressed;
+        }
         layout->addWidget(pressed);
     }
     layout->addStretch();
     return column;
 }
 
-void MainPage::addPanel(Window window, Panel& panel) {
+void MainPage::addPanel(Window window, Panel& panel, bool overOthers) {
     panel.setParent(this);
-    area_->addWidget(&panel, 0, 0, Qt::AlignCenter);
-    frame_.addPanel(window, panel);
+    area_->addWidget(&panel, 0, 0, overOthers ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignCenter);
+    frame_.addPanel(window, panel, overOthers);
 }
 
 void MainPage::refresh(const Game& game) {
@@ -156,6 +168,8 @@ void MainPage::refresh(const Game& game) {
     month_->setText(QString::number(career.date.month));
     year_->setText(QString::number(career.date.year));
     money_->setText(QString::number(career.money));
+    banknote_->setToolTip(toQt(banknoteText(career.loan)));
+    betting_->setEnabled(canOpenBetting(career.coupon));
     cup_->setVisible(career.competitions.nationalCupOpen);
 }
 

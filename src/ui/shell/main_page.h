@@ -19,8 +19,9 @@ class MainPage final : public Backdrop, public View {
 public:
     MainPage(Frame& frame, Gate& gate);
 
-    /// Lays a panel over the page's area; the game shows and hides it.
-    void addPanel(Window window, Panel& panel);
+    /// Lays a panel over the page's area; the game shows and hides it. One that lies over the others keeps
+    /// to the top left, under the money.
+    void addPanel(Window window, Panel& panel, bool overOthers = false);
 
     void refresh(const Game& game) override;
 
@@ -35,6 +36,8 @@ private:
     QLabel* month_;
     QLabel* year_;
     QLabel* money_;
+    QPushButton* banknote_;
+    QPushButton* betting_ = nullptr;
     QPushButton* cup_ = nullptr;
 };
 

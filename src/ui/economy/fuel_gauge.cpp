@@ -1,0 +1,56 @@
+#include "ui/economy/fuel_gauge.h"
+
+#include "common/finances.h"
+#include "ui/pictures.h"
+
+#include <QFrame>
+#include <QPainter>
+
+namespace sprintys::ui {
+namespace {
+
+// The gauge picture is 51 x 231; its glass, from the top down, holds the tank's 2220 twips at 10 to a unit.
+constexpr QSizeF gaugeSize{51, 231};
+constexpr QRectF glass{9, 4.5, 33, 222};
+
+} // namespace
+
+FuelGauge::FuelGauge(QWidget* parent) : QWidget(parent), bar_(new QFrame(this)) {
+    setObjectName("Picture6");
+    setFixedSize(sizeHint());
+    bar_->setObjectName("Bensa");
+    bar_->setStyleSheet(
+        "QFrame#Bensa { border: none; border-bottom: 2px solid #1c5a24;"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f8f36, stop:0.35 #8cf08f,"
+        " stop:1 #1f8f36); }");
+}
+
+QSize FuelGauge::sizeHint() const {
+    return (gaugeSize * 1.2).toSize();
+}
+
+void FuelGauge::setFuelUsed(double used) {
+    if (used != used_) {
+        used_ = used;
+        placeBar();
+    }
+}
+
+void FuelGauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture("fuel/tank_gauge", size(), devicePixelRatioF()));
+}
+
+void FuelGauge::resizeEvent(QResizeEvent*) {
+    placeBar();
+}
+
+void FuelGauge::placeBar() {
+    const double scale = width() / gaugeSize.width();
+    const double tank = FuelSupply::tankSize;
+    const double length = std::clamp(used_, 0.0, tank) / tank * glass.height() * scale;
+    const QRectF room(glass.topLeft() * scale, glass.size() * scale);
+    bar_->setGeometry(QRectF(room.topLeft(), QSizeF(room.width(), length)).toRect());
+}
+
+} // namespace sprintys::ui

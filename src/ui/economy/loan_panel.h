@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/gate.h"
+#include "ui/widgets.h"
+
+class QLabel;
+
+namespace sprintys::ui {
+
+class MainPage;
+
+/// `Kiskuri`: the loan shark's three loans and the debt, over the main window's other panels.
+class LoanPanel final : public Panel, public View {
+    Q_OBJECT
+public:
+    LoanPanel(MainPage& page, Gate& gate);
+
+    void refresh(const Game& game) override;
+
+private:
+    Gate& gate_;
+    std::array<QPushButton*, 3> borrow_{};
+    QLabel* debt_;
+};
+
+} // namespace sprintys::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/finances.h"
+#include "ui/small_window.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace sprintys::ui {
+
+class FuelGauge;
+
+/// `spon`: the bonnet sticker on the left, with the logos by group and the offer; fuel, the fuel contract and
+/// nitrous on the right.
+class SponsorWindow final : public SmallWindow {
+    Q_OBJECT
+public:
+    SponsorWindow(QWidget* frame, Gate& gate);
+
+    void refresh(const Game& game) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* makeLogos();
+    QWidget* makeOffer();
+    QWidget* makeFuel();
+    QWidget* makeNitrous();
+
+    EnumArray<Sponsor, QPushButton*> logos_{};
+    QLabel* offerLogo_;
+    QLineEdit* brand_;
+    QLineEdit* amount_;
+    QPushButton* sign_;
+    QPushButton* cancel_;
+    FuelGauge* gauge_;
+    QPushButton* fillUp_;
+    QPushButton* contract_;
+    QLabel* shots_;
+};
+
+} // namespace sprintys::ui
