@@ -1,5 +1,8 @@
 #include "ui/windows.h"
 
+#include "ui/knockout/class_window.h"
+#include "ui/knockout/knockout_page.h"
+#include "ui/knockout/world_map_window.h"
 #include "ui/shell/garage_panel.h"
 #include "ui/shell/main_page.h"
 #include "ui/shell/start_window.h"
@@ -12,6 +15,9 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     garage_ = new GaragePanel(*main_, gate);
     start_ = new StartWindow(frame_.get(), gate);
     frame_->addWindow(Window::Start, *start_);
+    new KnockoutPage(*frame_, gate);
+    frame_->addWindow(Window::Classes, *new ClassWindow(frame_.get(), gate));
+    frame_->addWindow(Window::WorldMap, *new WorldMapWindow(frame_.get(), gate));
     gate.addView(*frame_);
 }
 

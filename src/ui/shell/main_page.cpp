@@ -1,5 +1,7 @@
 #include "ui/shell/main_page.h"
 
+#include "knockout/classes.h"
+#include "knockout/knockout.h"
 #include "shell/main_window.h"
 #include "ui/frame.h"
 #include "ui/game_timer.h"
@@ -33,10 +35,10 @@ const std::array<ViewButton, 14>& viewButtons() {
         {"Command12", "Taulukko", "Pistetilasto kauden kisoista", "buttons/standings", {}},
         {"Command29", "Veikkaus", "Sprintyskisojen pitkäveto", "buttons/betting", {}},
         {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", {}},
-        {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", {}},
+        {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", openClasses},
         {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", {}},
         {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", {}},
-        {"Cuppi", "Cup kisat", "Viimekauden voittajien cup", "buttons/cup", {}},
+        {"Cuppi", "Cup kisat", "Viimekauden voittajien cup", "buttons/cup", enterNationalCup},
     }};
     return buttons;
 }
