@@ -145,6 +145,10 @@ void openMachiningPanel(Game& game) {
     }
 }
 
+void closeMachiningPanel(Game& game) {
+    game.screen.hide(Window::MachiningPanel);
+}
+
 std::string machiningCaption(const Game& game, Machining work) {
     const MachiningOption& option = options[work];
     const auto price = priceOf(option, game.machiningForm.pricedCylinders);
@@ -153,7 +157,7 @@ std::string machiningCaption(const Game& game, Machining work) {
 }
 
 bool canBuyMachining(const Game& game, Machining work) {
-    return game.career.car.machining[work].offered &&
+    return game.career.car.machining[work].offered && !game.machiningForm.notYetInvented[work] &&
            priceOf(options[work], countedCylinders(game.career.performance));
 }
 
@@ -161,16 +165,16 @@ void buyMachining(Game& game, Machining work) {
     CareerState& career = game.career;
     const MachiningOption& option = options[work];
     MachiningState& state = career.car.machining[work];
-    const auto price = priceOf(option, countedCylinders(career.performance));
-    if (!state.offered || !price) {
+    if (!canBuyMachining(game, work)) {
         return;
     }
+    const Markka price = *priceOf(option, countedCylinders(career.performance));
     const bool toggles = !option.toggleOnCredit.empty();
-    if (career.money < *price) {
+    if (career.money < price) {
         game.messages.tell(toggles ? option.toggleOnCredit : "Jouduit ostamaan velaksi");
         game.screen.hide(Window::MachiningPanel);
     }
-    career.money -= *price;
+    career.money -= price;
     state = {.done = !toggles || !state.done, .offered = toggles};
 
     if (work == Machining::LightBody) {

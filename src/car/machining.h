@@ -19,13 +19,15 @@ struct MachiningOption {
 const MachiningOption& machiningOption(Machining work);
 
 void openMachiningPanel(Game& game);
+void closeMachiningPanel(Game& game);
 
 std::string machiningCaption(const Game& game, Machining work);
 
 /// On offer, and with a price: work by the cylinder has none while the cylinders are uncounted.
 bool canBuyMachining(const Game& game, Machining work);
 
-/// Never refused for want of money: it is then bought on credit.
+/// A press of the player's on the option's box. Never refused for want of money: it is then bought on
+/// credit. A box that is not on offer, not yet invented or not yet priced takes no press.
 void buyMachining(Game& game, Machining work);
 
 /// The car's own options are neither done nor on offer, as when there is no car.

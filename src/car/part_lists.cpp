@@ -107,6 +107,10 @@ void pickFromCatalogue(Game& game, PartKind kind, std::size_t row) {
     }
 }
 
+void setAutoInstall(Game& game, bool ticked) {
+    game.partsForm.autoInstall = ticked;
+}
+
 void selectSpare(Game& game, std::size_t row) {
     const PartNames& spares = game.career.car.spares;
     if (row < spares.size()) {

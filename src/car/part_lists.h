@@ -15,6 +15,9 @@ bool isOnSale(const Game& game, PartKind kind);
 
 void pickFromCatalogue(Game& game, PartKind kind, std::size_t row);
 
+/// "Autom. asennus ja irrotus": a purchase then fits the part at once. Lasts for the running program.
+void setAutoInstall(Game& game, bool ticked);
+
 /// Also prices the spare for sale, with a fresh random bonus every time.
 void selectSpare(Game& game, std::size_t row);
 

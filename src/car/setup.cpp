@@ -37,6 +37,10 @@ void limitBoostToTurbo(CareerState& career) {
     }
 }
 
+constexpr bool isWithin(int value, int lowest, int highest) {
+    return value >= lowest && value <= highest;
+}
+
 SideView sideViewOf(const CareerState& career) {
     const int front = career.setup.front.height;
     const int rear = career.setup.rear.height;
@@ -103,14 +107,14 @@ void closeSetup(Game& game) {
 
 void moveClearanceBar(Game& game, Axle axle, int position) {
     Clearance& clearance = axle == Axle::Front ? game.career.setup.front : game.career.setup.rear;
-    if (clearance.barPosition != position) {
+    if (clearance.barPosition != position && isWithin(position, 1, 30)) {
         clearance = {.height = 31 - position, .barPosition = position};
         game.setupForm.sideView = sideViewOf(game.career);
     }
 }
 
 void moveBoostBar(Game& game, int step) {
-    if (step == game.career.setup.boostStep) {
+    if (step == game.career.setup.boostStep || !isWithin(step, 0, game.career.setup.highestBoostStep)) {
         return;
     }
     setBoostStep(game.career, step);
@@ -119,7 +123,28 @@ void moveBoostBar(Game& game, int step) {
     }
 }
 
+void moveIgnitionBar(Game& game, int position) {
+    if (isWithin(position, -6, 6)) {
+        game.career.setup.ignition = position;
+    }
+}
+
+void moveMixtureBar(Game& game, int position) {
+    if (isWithin(position, 0, 3)) {
+        game.career.setup.nitrousMixture = position;
+    }
+}
+
+void moveNozzleBar(Game& game, int position) {
+    if (isWithin(position, 0, 5)) {
+        game.career.setup.nitrousNozzle = position;
+    }
+}
+
 void moveSpeedBar(Game& game, int step) {
+    if (!isWithin(step, 0, static_cast<int>(animationSpeeds.size()) - 1)) {
+        return;
+    }
     game.display.interval = animationSpeeds.at(static_cast<std::size_t>(step)).interval;
     game.display.speedStep = step;
 }
@@ -135,6 +160,9 @@ std::string_view mixtureText(const CarSetup& setup) {
 
 void inspectNitrous(Game& game) {
     constexpr Markka price = 100;
+    if (!game.career.setup.inspectionDue) {
+        return; // the button is disabled
+    }
     if (game.career.money < price) {
         return game.messages.tell("Ei ole varaa tarkistuksiin");
     }
@@ -164,6 +192,24 @@ void buySetupTips(Game& game) {
         game.messages.tell(
             "Ilokaasusäädöissä kannattaa antaa seoksen olla pienellä. Suurella seoksella saatat pistää koko "
             "konehuoneen remonttiin. Suuttimella säädetään kuinka nopeaa ilokaasu kulutetaan.");
+    }
+}
+
+void showSetupHelp(Game& game, SetupHelp topic) {
+    switch (topic) {
+    case SetupHelp::FrontClearance: return game.messages.tell("Keulan maavara");
+    case SetupHelp::RearClearance: return game.messages.tell("Perän maavara");
+    case SetupHelp::Gauges:
+        return game.messages.tell(
+            "Mittaristosta voi valita Viisarimittarin=Analogi, Pykälämittarin=Digitaali sekä "
+            "Vakiokierrokset=Ilman mittaria ja kaasunkäyttöä. Vakiokierroksia kannattaa käyttää niillä "
+            "koneilla, joilla ei mittaristot toimi. Voit myös valita Vakiokierrokset ja jonku mittarin samaa "
+            "aikaa taustalle. Huom! Vakiokierrokset sakottavat jonkuverran auton tehoja lähdössä, koska "
+            "kaasu "
+            "ei ole pohjassa");
+    case SetupHelp::AnimationSpeed:
+        return game.messages.tell(
+            "Tämä hidastaa animaation kuvanopeutta. Säätö ei toimi kuitenkaan Windows xp:ssä.");
     }
 }
 

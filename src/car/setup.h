@@ -32,13 +32,24 @@ enum class Axle : std::uint8_t { Front, Rear };
 void openSetup(Game& game);
 void closeSetup(Game& game);
 
+// The scroll bars. A position outside a bar's range is no move.
+
 /// `position` is 1 (highest) to 30.
 void moveClearanceBar(Game& game, Axle axle, int position);
+/// 0 to the fitted turbo's highest step.
 void moveBoostBar(Game& game, int step);
+void moveIgnitionBar(Game& game, int position);
+void moveMixtureBar(Game& game, int position);
+void moveNozzleBar(Game& game, int position);
 void moveSpeedBar(Game& game, int step);
+
 void clickTachometerBox(Game& game, Tachometer box);
 
 std::string_view mixtureText(const CarSetup& setup);
+
+/// The labels that explain themselves when clicked.
+enum class SetupHelp : std::uint8_t { FrontClearance, RearClearance, Gauges, AnimationSpeed };
+void showSetupHelp(Game& game, SetupHelp topic);
 
 void inspectNitrous(Game& game);
 void buySetupTips(Game& game);

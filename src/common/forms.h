@@ -66,6 +66,7 @@ struct PartPick {
     std::string name; // empty for none
     bool fromSpares = false;
     Markka price = 0; // to buy, or for a spare to sell
+    bool operator==(const PartPick&) const = default;
 };
 
 struct PartsForm {
@@ -76,6 +77,7 @@ struct PartsForm {
     std::optional<std::size_t> selectedSpare;
     PartPick pick;
     bool autoInstall = false;
+    bool operator==(const PartsForm&) const = default;
 };
 
 /// Settled when the machining panel opens.

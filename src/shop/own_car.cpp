@@ -98,6 +98,17 @@ void openEditor(Game& game) {
     game.screen.show(Window::Editor);
 }
 
+void closeEditor(Game& game) {
+    game.screen.hide(Window::Editor);
+}
+
+void showEditorInfo(Game& game) {
+    game.messages.tell(
+        "Tällä editorilla voit editoida itse auton ja määrätä siihen sopivat osat. Auton hinta "
+        "saattaa olla vähän korkea, mutta korjaan sen kyllä jatkossa. Lisäksi tämä editointi "
+        "mahdollistaa auton ajamisen talliin, mutta tallennuksessa se ei vielä toimi.");
+}
+
 void chooseBody(Game& game, const std::string& fileName) {
     if (const auto body = loadCarBodyBitmap(game, fileName)) {
         game.shop.design.body = *body;
@@ -113,6 +124,10 @@ void raiseRating(Game& game, std::size_t group) {
 void raiseWeight(Game& game) {
     int& weight = game.shop.design.weight;
     weight = weight < 3000 ? weight + 100 : 800;
+}
+
+void toggleOwnCarDrive(Game& game) {
+    game.shop.design.rearDrive = !game.shop.design.rearDrive;
 }
 
 Markka repriceOwnCar(const OwnCarDesign& design) {

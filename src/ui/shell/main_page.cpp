@@ -2,6 +2,8 @@
 
 #include "knockout/classes.h"
 #include "knockout/knockout.h"
+#include "racing/quarter_mile.h"
+#include "shell/completion.h"
 #include "shell/main_window.h"
 #include "ui/frame.h"
 #include "ui/game_timer.h"
@@ -37,7 +39,7 @@ const std::array<ViewButton, 14>& viewButtons() {
         {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", {}},
         {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", openClasses},
         {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", {}},
-        {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", {}},
+        {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", launchQuarterMile},
         {"Cuppi", "Cup kisat", "Viimekauden voittajien cup", "buttons/cup", enterNationalCup},
     }};
     return buttons;
@@ -59,6 +61,7 @@ MainPage::MainPage(Frame& frame, Gate& gate) : Backdrop("shell/garage", &frame),
     layout->addLayout(area_, 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
+    new GameTimer(this, "Timer1", gate, &Timers::completion, [](Game& game) { checkGameCompletion(game); });
     frame.addPage(Window::Main, *this);
     gate.addView(*this);
 }
