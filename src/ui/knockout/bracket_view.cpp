@@ -75,7 +75,7 @@ BracketView::BracketView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(900, 420);
 }
 
-void BracketView::show(const KnockoutTable& table, const QString& prize) {
+void BracketView::showTable(const KnockoutTable& table, const QString& prize) {
     heat_ = std::clamp(table.heat, 1, static_cast<int>(teamPath.size()));
     const std::size_t teamSlot = teamPath[static_cast<std::size_t>(heat_ - 1)];
     const std::size_t rivalSlot = teamSlot == championSlot ? championSlot : teamSlot ^ 1U;
@@ -195,12 +195,13 @@ void BracketView::paintEvent(QPaintEvent*) {
     }
     // A glow behind the prize.
     const QRectF stand = prize_->geometry();
-    QRadialGradient glow(stand.center(), std::max(stand.width(), stand.height()) * 0.6);
-    glow.setColorAt(0, QColor(0xf4, 0xc4, 0x30, 70));
+    const double reach = std::min(stand.width(), stand.height()) * 0.5;
+    QRadialGradient glow(stand.center(), reach);
+    glow.setColorAt(0, QColor(0xf4, 0xc4, 0x30, 80));
     glow.setColorAt(1, QColor(0xf4, 0xc4, 0x30, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
-    painter.drawEllipse(stand.center(), stand.width() * 0.6, stand.height() * 0.6);
+    painter.drawEllipse(stand.center(), reach, reach);
 
     for (std::size_t upper = 0; upper < championSlot; upper += 2) {
         const QRectF top = slotRect(upper);

@@ -17,7 +17,7 @@ class BracketView final : public QWidget {
 public:
     explicit BracketView(QWidget* parent);
 
-    void show(const KnockoutTable& table, const QString& prize);
+    void showTable(const KnockoutTable& table, const QString& prize);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -85,7 +85,8 @@ QWidget* KnockoutPage::makeButtons() {
     launch_->setStyleSheet("QPushButton { font-size: 15pt; }");
     connect(launch_, &QPushButton::clicked, this, [this] { gate_.act(launchHeat); });
     for (QPushButton* small : {info, abandon}) {
-        small->setMinimumSize(130, 40);
+        small->setMinimumSize(150, 46);
+        small->setStyleSheet("QPushButton { font-size: 12pt; }");
     }
     row->addWidget(info);
     row->addWidget(abandon);
@@ -105,7 +106,7 @@ void KnockoutPage::refresh(const Game& game) {
     setWindowTitle(caption);
     caption_->setText(caption);
     heat_->setText(QString::number(table.heat));
-    bracket_->show(table, prizePicture(table.kind));
+    bracket_->showTable(table, prizePicture(table.kind));
 }
 
 } // namespace sprintys::ui

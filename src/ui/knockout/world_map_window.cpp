@@ -112,6 +112,15 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture("world/map", size(), devicePixelRatioF()));
+        // Each box casts a shadow on the map, so that it stands out as something to press.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 110));
+        for (const QPushButton* box : boxes_) {
+            if (box->isVisible() && box->objectName() != "Maailmacup") {
+                painter.drawRoundedRect(QRectF(box->geometry()).translated(2.5, 3.5), 2, 2);
+            }
+        }
     }
 
 private:
