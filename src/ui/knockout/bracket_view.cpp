@@ -194,8 +194,12 @@ void BracketView::paintEvent(QPaintEvent*) {
         }
     }
     // A glow behind the prize.
-    const QRectF stand = prize_->geometry();
-    const double reach = std::min(stand.width(), stand.height()) * 0.5;
+    // The picture stands on the bottom of its place.
+    const QRectF place = prize_->geometry();
+    const QSizeF shown = prize_->pixmap().deviceIndependentSize();
+    const QRectF stand(place.center().x() - shown.width() / 2, place.bottom() - shown.height(), shown.width(),
+                       shown.height());
+    const double reach = std::max(stand.width(), stand.height()) * 0.62;
     QRadialGradient glow(stand.center(), reach);
     glow.setColorAt(0, QColor(0xf4, 0xc4, 0x30, 80));
     glow.setColorAt(1, QColor(0xf4, 0xc4, 0x30, 0));
