@@ -137,8 +137,8 @@ QWidget* ClassWindow::makeRules() {
 }
 
 void ClassWindow::refresh(const Game& game) {
-    if (!isVisible() && !game.screen.isShown(Window::Classes)) {
-        return;
+    if (game.screen.isRacing() || (!isVisible() && !game.screen.isShown(Window::Classes))) {
+        return; // stepped aside for the race, or closed
     }
     const ClassForm& form = game.classForm;
     const CompetitionProgress& progress = game.career.competitions;

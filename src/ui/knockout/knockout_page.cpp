@@ -98,8 +98,8 @@ QWidget* KnockoutPage::makeButtons() {
 }
 
 void KnockoutPage::refresh(const Game& game) {
-    if (!game.screen.isShown(Window::Knockout)) {
-        return; // the table keeps what the last competition left until the next entry
+    if (!game.screen.isShown(Window::Knockout) || game.screen.isRacing()) {
+        return; // behind the strip, or kept as the last competition left it until the next entry
     }
     const KnockoutTable& table = game.knockout;
     const QString caption = toQt(competition(table.kind).caption);

@@ -200,8 +200,8 @@ QWidget* WorldMapWindow::makeDisplay() {
 }
 
 void WorldMapWindow::refresh(const Game& game) {
-    if (!isVisible() && !game.screen.isShown(Window::WorldMap)) {
-        return;
+    if (game.screen.isRacing() || (!isVisible() && !game.screen.isShown(Window::WorldMap))) {
+        return; // stepped aside for the race, or closed
     }
     map_->refresh(game);
     const WorldMapForm& form = game.worldMapForm;
