@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace sprintys::ui {
 
@@ -19,8 +20,10 @@ bool DialogMessages::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool toTheBox =
-            open_ && (watched == open_ || open_->isAncestorOf(qobject_cast<QWidget*>(watched)));
+        // A key reaches the box's window first, then its widgets.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        const bool toTheBox = open_ && (widget ? widget == open_ || open_->isAncestorOf(widget)
+                                               : watched == static_cast<QObject*>(open_->windowHandle()));
         if (type == QEvent::KeyRelease && !key->isAutoRepeat()) {
             held_.remove(key->key());
             heldAtOpen_.remove(key->key());
@@ -29,7 +32,9 @@ bool DialogMessages::eventFilter(QObject* watched, QEvent* event) {
             if (toTheBox && (key->isAutoRepeat() || heldAtOpen_.contains(key->key()))) {
                 return true;
             }
-            if (!key->isAutoRepeat()) {
+            // A key that answers a box is no key held from a race. The box may close on its press and the
+            // next one open before the release, which then goes to a window that is gone.
+            if (!key->isAutoRepeat() && !toTheBox) {
                 held_.insert(key->key());
             }
         }

@@ -10,10 +10,16 @@
 #include <QVBoxLayout>
 
 namespace sprintys::ui {
+namespace {
+
+/// The frame's caption while the front page has none of its own.
+const QString gameTitle = QStringLiteral("Sprintys peli Versio 1.56");
+
+} // namespace
 
 Frame::Frame(Gate& gate) : gate_(gate), pages_(new QStackedWidget(this)) {
     setObjectName("kehys");
-    setWindowTitle("Sprintys peli Versio 1.56");
+    setWindowTitle(gameTitle);
     setWindowIcon(pictureIcon("shell/icon"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -73,9 +79,7 @@ void Frame::showPage(const Game& game) {
     }
     const bool changed = pages_->currentWidget() != page || !isVisible();
     pages_->setCurrentWidget(page);
-    if (!page->windowTitle().isEmpty()) {
-        setWindowTitle(page->windowTitle()); // the frame bears the front page's caption
-    }
+    setWindowTitle(page->windowTitle().isEmpty() ? gameTitle : page->windowTitle());
     if (!isVisible()) {
         showMaximized();
     }

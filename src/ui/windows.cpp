@@ -4,6 +4,9 @@
 #include "ui/economy/loan_panel.h"
 #include "ui/economy/magazine_window.h"
 #include "ui/economy/sponsor_window.h"
+#include "ui/knockout/class_window.h"
+#include "ui/knockout/knockout_page.h"
+#include "ui/knockout/world_map_window.h"
 #include "ui/racing/standings_panel.h"
 #include "ui/racing/strip_page.h"
 #include "ui/shell/garage_panel.h"
@@ -27,6 +30,9 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     frame.addWindow(Window::Sponsors, *new SponsorWindow(&frame, gate));
     frame.addWindow(Window::Betting, *new BettingWindow(&frame, gate));
     frame.addWindow(Window::Magazine, *new MagazineWindow(frame, gate));
+    new KnockoutPage(frame, gate);
+    frame.addWindow(Window::Classes, *new ClassWindow(&frame, gate));
+    frame.addWindow(Window::WorldMap, *new WorldMapWindow(&frame, gate));
     gate.addView(frame);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/qt_text.h"
 #include "ui/shell/main_page.h"
 #include "ui/sponsor_pictures.h"
+#include "ui/trophy_pictures.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,21 +21,20 @@ namespace {
 struct TrophyLook {
     const char* name;
     const char* tooltip;
-    const char* picture;
 };
 
 // In the order of the shelf.
 constexpr EnumArray<Trophy, TrophyLook> trophyLooks{{{
-    {"smpokaali", "SM Voitto pokaali", "trophies/national"},
-    {"tpokaali", "1000m pokaali", "trophies/long_distance"},
-    {"topfuelpokaali", "Top Fuel Pokaali", "trophies/top_fuel"},
-    {"cuppokaali", "Cuppokaali", "trophies/cup"},
-    {"MMPokaali", "Maailmanmestaruus pokaali", "trophies/world"},
-    {"pikkupokaali", "Pikkuautojen luokan pokaali", "trophies/small_cars"},
-    {"tunepokaali", "Vapaasti hengittävien luokan pokaali", "trophies/naturally_aspirated"},
-    {"Historicpokaali", "Historic pokaali", "trophies/historic"},
-    {"etupokaali", "Etuvetoisten luokkapokaali", "trophies/front_drive"},
-    {"takapokaali", "Takavetoisten luokkapokaali", "trophies/rear_drive"},
+    {"smpokaali", "SM Voitto pokaali"},
+    {"tpokaali", "1000m pokaali"},
+    {"topfuelpokaali", "Top Fuel Pokaali"},
+    {"cuppokaali", "Cuppokaali"},
+    {"MMPokaali", "Maailmanmestaruus pokaali"},
+    {"pikkupokaali", "Pikkuautojen luokan pokaali"},
+    {"tunepokaali", "Vapaasti hengittävien luokan pokaali"},
+    {"Historicpokaali", "Historic pokaali"},
+    {"etupokaali", "Etuvetoisten luokkapokaali"},
+    {"takapokaali", "Takavetoisten luokkapokaali"},
 }}};
 
 constexpr std::array<const char*, 5> figureNames{"HP", "Väli", "Paino", "Pito", "Kulutus"};
@@ -131,7 +131,7 @@ QWidget* GaragePanel::makeShelf() {
         auto* cup = new QLabel(box);
         cup->setObjectName(look.name);
         cup->setToolTip(look.tooltip);
-        cup->setPixmap(picture(look.picture, {56, 72}, devicePixelRatioF()));
+        cup->setPixmap(picture(trophyPicture(trophy), {56, 72}, devicePixelRatioF()));
         cup->setFixedSize(60, 76);
         cup->setAlignment(Qt::AlignCenter);
         QSizePolicy keepsItsPlace = cup->sizePolicy();

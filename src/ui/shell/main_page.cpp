@@ -4,6 +4,8 @@
 #include "economy/loans.h"
 #include "economy/magazine.h"
 #include "economy/sponsors.h"
+#include "knockout/classes.h"
+#include "knockout/knockout.h"
 #include "racing/quarter_mile.h"
 #include "racing/standings.h"
 #include "shell/completion.h"
@@ -41,10 +43,10 @@ const std::array<ViewButton, 14>& viewButtons() {
         {"Command12", "Taulukko", "Pistetilasto kauden kisoista", "buttons/standings", openStandings},
         {"Command29", "Veikkaus", "Sprintyskisojen pitkäveto", "buttons/betting", openBetting},
         {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", readMagazine},
-        {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", {}},
+        {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", openClasses},
         {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", {}},
         {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", launchQuarterMile},
-        {"Cuppi", "Cup kisat", "Viimekauden voittajien cup", "buttons/cup", {}},
+        {"Cuppi", "Cup kisat", "Viimekauden voittajien cup", "buttons/cup", enterNationalCup},
     }};
     return buttons;
 }
