@@ -1,6 +1,7 @@
 #include "common/game.h"
 #include "ui/dialog_messages.h"
 #include "ui/gate.h"
+#include "ui/pictures.h"
 #include "ui/qt_bitmap_codec.h"
 #include "ui/theme.h"
 #include "ui/windows.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName("Sprintys");
     sprintys::ui::applyTheme(application);
+    QApplication::setWindowIcon(sprintys::ui::pictureIcon("shell/icon"));
 
     sprintys::SeededRandom random(std::random_device{}());
     QWidget* messageParent = nullptr;

@@ -85,4 +85,10 @@ struct NextOpponent {
     bool operator==(const NextOpponent&) const = default;
 };
 
+/// A paid sabotage covers one race; then it may be ordered again.
+inline void useUpSabotage(NextOpponent& next) {
+    next.sabotageOrdered = false;
+    next.sabotageOffered = true;
+}
+
 } // namespace sprintys

@@ -9,6 +9,12 @@ namespace sprintys {
 
 inline constexpr int twipsPerPixel = 15;
 
+struct TwipPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const TwipPoint&) const = default;
+};
+
 enum class Light : std::uint8_t { Off, Red, Green };
 using StartLights = std::array<Light, 3>;
 
@@ -53,6 +59,7 @@ struct NitrousBar {
 };
 
 /// The revs and rows at which the instruments last stood; they stay put at values off their scales.
+/// `racing/dashboard.h` turns them into the bar's width and the needles' ends.
 struct Dashboard {
     bool shown = true;
     int barRevs = 0;

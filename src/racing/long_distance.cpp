@@ -11,6 +11,7 @@
 #include "racing/strip_setup.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sprintys {
 
@@ -83,25 +84,50 @@ void launchLongDistance(Game& game) {
                 "Top-Fuel autoilla osallistuminen kielletty yhdistetyssä sarjassa")) {
         return;
     }
+    startLongRace(game);
+}
+
+void startLongRace(Game& game) {
     startRaceWeek(game, 6);
     prepareRoad(game);
     paySponsorFee(game.career);
     drawRival(game);
     game.screen.show(Window::Road);
     game.screen.hide(Window::Main);
+    game.timers.roadRace.stop();
     game.timers.roadLights.start(600 + 10 * game.display.interval);
+}
+
+void runRoadLights(Game& game) {
+    lightTick(game);
+}
+
+void runRoadRace(Game& game) {
+    finishLongRace(game, roadTick(game));
+}
+
+void pressRoadKey(Game& game, RoadKey key) {
+    finishLongRace(game, roadKey(game, key));
 }
 
 void finishLongRace(Game& game, RoadEnd end) {
     if (!end) {
         return;
     }
-    if (end == RoadOutcome::FalseStart) {
-        leaveRaceScreen(game, Window::Road);
-        reportLongRaceFalseStart(game);
-    } else {
+    switch (*end) {
+    case RoadOutcome::Won:
+    case RoadOutcome::Lost:
         crossFinishLine(game, end == RoadOutcome::Won);
         leaveRaceScreen(game, Window::Road);
+        break;
+    case RoadOutcome::FalseStart:
+        leaveRaceScreen(game, Window::Road);
+        reportLongRaceFalseStart(game);
+        break;
+    case RoadOutcome::LostOnKey:
+        leaveRaceScreen(game, Window::Road);
+        game.random.roll(5); // the draw of the false start's article, which this end never publishes
+        break;
     }
     LongDistanceSeries& series = game.career.standings.longDistance;
     if (--series.racesLeft < 1) {
@@ -109,6 +135,15 @@ void finishLongRace(Game& game, RoadEnd end) {
     }
     scoreOpponents(game.random, series);
     fillStandings(game, League::LongDistance);
+}
+
+LongDistanceDivision longDistanceDivisionOf(double number) {
+    if (number < 1) {
+        return LongDistanceDivision::Zero;
+    }
+    const bool numbered = number == std::floor(number) && number <= 4;
+    return numbered ? static_cast<LongDistanceDivision>(static_cast<int>(number))
+                    : LongDistanceDivision::Four;
 }
 
 } // namespace sprintys

@@ -38,14 +38,17 @@ const DivisionRace& raceOf(const CareerState& career) {
     return divisionRaces[career.standings.quarterMile.division];
 }
 
+/// The opponent keeps 30 % of its power and breaks down more easily; one time in four the player is caught.
 void sabotageOpponent(Game& game) {
     CareerState& career = game.career;
     if (game.random.oneIn(4)) {
         game.messages.tell("Jäit sabotoinnista kiinni. Menetit edelliset pisteesi, ja tämän kisan jälkeen "
                            "moottorisi.Lisäksi sait 2000 mk sakot!!");
         career.money -= 2000;
-        career.car.parts[PartKind::Engine].clear();
+        career.car.parts[PartKind::Engine].clear(); // the race is still driven with the engine's power
         career.standings.quarterMile.points = 0;
+        // No staging tick runs under the message: the lights start counting once it is closed.
+        game.timers.staging.start(game.display.interval);
     }
     RaceSetup& strip = game.strip;
     strip.opponent.power = whole(strip.opponent.power * 0.3);
@@ -54,12 +57,14 @@ void sabotageOpponent(Game& game) {
     career.nextOpponent.sabotageOffered = true;
 }
 
-RaceResult timeStripRace(Game& game) {
-    constexpr std::array factorBySpeed{1.0, 0.8, 0.6, 0.4, 0.3}; // 1 to 100, 101 to 200, and so on
+/// Two draws, made also when no result is shown.
+RaceResult timeStripRace(Game& game, bool countNitrous = true) {
+    constexpr std::array factorBySpeed{1.0, 0.8, 0.6, 0.4, 0.3}; // below 101, 101 to below 201, and so on
     const RaceSetup& strip = game.strip;
     const int band = std::clamp((whole(strip.player.speed) - 1) / 100, 0, 4);
     const int topSpeed = whole(factorBySpeed.at(static_cast<std::size_t>(band)) * strip.player.speed);
-    return timeRace(game.random, strip.raceTicks, topSpeed + (strip.nitrous.shown ? 15 : 0));
+    const bool shot = countNitrous && strip.nitrous.shown;
+    return timeRace(game.random, strip.raceTicks, topSpeed + (shot ? 15 : 0));
 }
 
 void riskHiFiTheft(Game& game) {
@@ -111,13 +116,22 @@ void countRaceOffSeason(Game& game, StripOutcome outcome) {
 
 void launchQuarterMile(Game& game) {
     CareerState& career = game.career;
-    if (isTankEmpty(game) || !passes(game, !hasCar(career), "Sinulla ei ole autoa...") ||
-        game.screen.isRacing() || isCompetitionRunning(game) || !checkRaceReadiness(game)) {
+    // A competition's table takes every strip race for a heat, so no league race runs beside it.
+    if (isCompetitionRunning(game)) {
+        return;
+    }
+    if (isTankEmpty(game) || !passes(game, !hasCar(career), "Sinulla ei ole autoa...")) {
+        return;
+    }
+    if (game.timers.staging.isRunning()) {
+        return game.screen.show(Window::Strip); // a race on the line is only brought back to view
+    }
+    if (game.timers.stripRace.isRunning() || game.screen.isShown(Window::Road) || !checkRaceReadiness(game)) {
         return;
     }
     startRaceWeek(game, 7);
     game.strip.surroundings = std::min(game.random.roll(3) + raceOf(career).venue, 6);
-    if (career.difficulty.career != Level::Impossible) {
+    if (career.difficulty.career != Level::Impossible) { // "Mahdoton" plays as "Ammattilainen"
         setPlayingLevel(game, career.difficulty.career);
     }
     game.screen.hide(Window::Main);
@@ -127,12 +141,14 @@ void launchQuarterMile(Game& game) {
     placePlayerSticker(career, game.strip.player);
     if (career.nextOpponent.sabotageOrdered) {
         sabotageOpponent(game);
+    } else {
+        game.strip.opponentFailure = 0;
     }
 }
 
 void finishDivisionRace(Game& game, StripOutcome outcome) {
     switch (outcome) {
-    case StripOutcome::Draw: return leaveRaceScreen(game, Window::Strip);
+    case StripOutcome::Draw: return leaveRaceScreen(game, Window::Strip); // nothing counts
     case StripOutcome::Won:
     case StripOutcome::Lost:
         crossFinishLine(game, outcome == StripOutcome::Won);
@@ -143,8 +159,11 @@ void finishDivisionRace(Game& game, StripOutcome outcome) {
         rewardWin(game.career, game.career.standings.quarterMile, raceOf(game.career).prize);
         [[fallthrough]];
     case StripOutcome::LostBeforeLaunch:
-        timeStripRace(game); // timed like any race, though no result is shown
-        [[fallthrough]];
+        useUpSabotage(game.career.nextOpponent);
+        timeStripRace(game, false);
+        game.strip.dashboard.shown = false;
+        leaveRaceScreen(game, Window::Strip);
+        break;
     case StripOutcome::LostByFalseStart: leaveRaceScreen(game, Window::Strip); break;
     }
     countRaceOffSeason(game, outcome);

@@ -60,7 +60,7 @@ void scrollRoad(Game& game) {
     road.bannerTop = stored(road.bannerTop - 0.7 * road.player.speed);
     if (road.bannerTop < -100) {
         road.bannerTop = 30000;
-        road.advert = game.random.index(advertCount);
+        road.advert = game.random.index(adverts.size());
     }
 }
 
@@ -105,10 +105,22 @@ void wanderOnWornTyres(Game& game) {
     }
 }
 
+void steer(LongRaceSetup& road, RoadKey key) {
+    const int direction = key == RoadKey::Left ? -1 : 1;
+    if (direction * road.sideways < road.steeringStep) {
+        road.sideways += direction * road.steeringStep;
+        road.player.left += direction * 3;
+    }
+}
+
 } // namespace
 
 void lightTick(Game& game) {
     LongRaceSetup& road = game.road;
+    if (!game.timers.roadLights.isRunning()) {
+        return;
+    }
+    // The count stops one past green: from there on every tick is the same.
     road.lightTicks = std::min(road.lightTicks + 1, greenLightTick + 1);
     if (road.lightTicks < greenLightTick) {
         road.lights.at(static_cast<std::size_t>(road.lightTicks - 1)) = Light::Red;
@@ -124,6 +136,9 @@ void lightTick(Game& game) {
 
 RoadEnd roadTick(Game& game) {
     LongRaceSetup& road = game.road;
+    if (!game.timers.roadRace.isRunning()) {
+        return std::nullopt;
+    }
     riskBreakdown(game);
     scrollRoad(game);
     road.metresLeft -= 2 + whole(road.player.power * 0.004);
@@ -144,24 +159,30 @@ RoadEnd roadTick(Game& game) {
     return std::nullopt;
 }
 
-RoadEnd launchOnRoad(Game& game) {
-    stopRaceTimers(game.timers);
-    if (game.road.lightTicks < greenLightTick) {
-        game.messages.tell("Varaslähtö!!");
-        return RoadOutcome::FalseStart;
-    }
-    game.timers.roadRace.start(4 * game.display.interval);
-    game.road.lightsShown = false;
-    return std::nullopt;
-}
-
-void steer(Game& game, Side side) {
+RoadEnd roadKey(Game& game, RoadKey key) {
     LongRaceSetup& road = game.road;
-    const int direction = side == Side::Left ? -1 : 1;
-    if (direction * road.sideways < road.steeringStep) {
-        road.sideways += direction * road.steeringStep;
-        road.player.left += direction * 3;
+    if (!game.screen.isShown(Window::Road)) {
+        return std::nullopt;
     }
+    if (key == RoadKey::Left || key == RoadKey::Right) {
+        steer(road, key);
+    }
+    if (key == RoadKey::Space) {
+        stopRaceTimers(game.timers);
+        if (road.lightTicks < greenLightTick) {
+            game.messages.tell("Varaslähtö!!");
+            return RoadOutcome::FalseStart;
+        }
+        // Again during the race, this only puts the next tick off.
+        game.timers.roadRace.start(4 * game.display.interval);
+        road.lightsShown = false;
+    }
+    if (road.metresLeft < 1 && road.rival.top >= road.player.top) {
+        stopRaceTimers(game.timers);
+        game.messages.tell("Hävisit.");
+        return RoadOutcome::LostOnKey;
+    }
+    return std::nullopt;
 }
 
 } // namespace sprintys

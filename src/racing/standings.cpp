@@ -6,6 +6,7 @@
 
 namespace sprintys {
 
+/// The points count as numbers, so 2 comes before 10; equal points go by the name, whatever its case.
 void fillStandings(Game& game, League league) {
     const DivisionStandings& standings = game.career.standings;
     const Season& season = league == League::QuarterMile ? static_cast<const Season&>(standings.quarterMile)
@@ -33,6 +34,10 @@ void showLeague(Game& game, League league) {
     fillStandings(game, league);
 }
 
+void closeStandings(Game& game) {
+    game.screen.hide(Window::StandingsPanel);
+}
+
 void buyOpponentFigures(Game& game) {
     constexpr Markka price = 100;
     if (game.career.money < price) {
@@ -45,6 +50,9 @@ void buyOpponentFigures(Game& game) {
 
 void orderSabotage(Game& game) {
     constexpr Markka price = 500;
+    if (!game.career.nextOpponent.sabotageOffered) {
+        return;
+    }
     if (game.career.money < price) {
         return game.messages.tell("Ei sinulla ole varaa");
     }

@@ -6,6 +6,9 @@
 namespace sprintys {
 
 StripEnd launchCar(Game& game) {
+    if (!isStripRunning(game)) {
+        return std::nullopt;
+    }
     RaceSetup& strip = game.strip;
     stopRaceTimers(game.timers);
     if (strip.stagingTicks < greenTick) {
@@ -18,7 +21,8 @@ StripEnd launchCar(Game& game) {
     strip.dashboard.shown = false;
     game.timers.stripRace.start(game.display.interval);
 
-    // Revs of 20 give the whole part of the gearing factor; the wheelspin costs grip.
+    // Revs of 20 give the whole part of the gearing factor, and the wheelspin costs grip. The factor
+    // stays between half the car's and the car's own.
     const double fullGearing = game.career.performance.gearing;
     const double fromRevs = stored(whole(strip.player.gearing) * (0.05 * strip.revs));
     strip.player.gearing = std::min(std::max(fromRevs, stored(0.5 * fullGearing)), fullGearing);
@@ -27,14 +31,16 @@ StripEnd launchCar(Game& game) {
 }
 
 void revEngine(Game& game) {
-    game.strip.revs += game.strip.revStep;
+    if (isStripRunning(game)) {
+        game.strip.revs += game.strip.revStep;
+    }
 }
 
 void fireNitrous(Game& game) {
     CareerState& career = game.career;
     RaceSetup& strip = game.strip;
-    if (career.fuel.nitrousShots > 0 && career.car.has(Machining::Nitrous) && !strip.nitrous.shown &&
-        strip.stagingTicks >= greenTick) {
+    if (isStripRunning(game) && career.fuel.nitrousShots > 0 && career.car.has(Machining::Nitrous) &&
+        !strip.nitrous.shown && strip.stagingTicks >= greenTick) {
         strip.nitrous.shown = true;
         strip.strain += 100;
         career.setup.inspectionDue = true;

@@ -2,6 +2,8 @@
 #include "racing/league_race.h"
 #include "racing/strip.h"
 
+#include <tuple>
+
 namespace sprintys {
 
 namespace {
@@ -16,6 +18,7 @@ void dropOilSlick(OilSlick& slick, const RaceCar& car) {
     slick.growthLeft = 15;
 }
 
+/// The slick grows in 15 steps, the first in the tick that dropped it.
 void spreadOilSlick(OilSlick& slick) {
     if (slick.growthLeft > 0) {
         --slick.growthLeft;
@@ -34,6 +37,7 @@ int powerWithout(PartKind part, int power) {
     }
 }
 
+/// A draw of an axle that cannot break, or of a turbo that is not there, still costs grip.
 void breakDown(Game& game, PartKind part) {
     RaceSetup& strip = game.strip;
     if (breakPart(game, part, game.career.car.machining[Machining::LockingAxle].offered)) {
@@ -49,10 +53,11 @@ void breakOpponent(RaceSetup& strip) {
     strip.opponent.power = 0;
     strip.opponent.speed = 0;
     strip.opponent.gearing = 0;
-    strip.opponentFailure += 2000;
     dropOilSlick(strip.slick, strip.opponent);
+    strip.opponentFailure += 2000;
 }
 
+/// Between the strip's edge and the opponent's lane, worn tyres wander up to half the speed either way.
 void wanderOnWornTyres(Game& game) {
     RaceCar& player = game.strip.player;
     if (game.career.car.tyresWornOut() && player.top > 500 && player.left > 0 &&
@@ -62,6 +67,7 @@ void wanderOnWornTyres(Game& game) {
     }
 }
 
+/// An empty tank costs a fifth of the power every tick.
 void burnFuel(Game& game) {
     FuelSupply& fuel = game.career.fuel;
     if (!fuel.isEmpty()) {
@@ -72,7 +78,7 @@ void burnFuel(Game& game) {
     }
 }
 
-/// The speed loses its fraction first, so a car that gains less than 1 a tick gains nothing.
+/// The speed loses its fraction first, so a car that gains less than 1 a tick from standing stays put.
 void accelerate(RaceCar& car, double rate, double bonus = 0) {
     if (car.speed <= whole(car.power * 1.5)) {
         car.speed = stored(whole(car.speed) + car.gearing * car.power * rate + bonus);
@@ -85,6 +91,7 @@ void spinWheels(TyreMarks& marks, const RaceCar& car, double grip = 0) {
     }
 }
 
+/// A shot lasts while more than one burn is left: 35 ticks with the nozzle closed, 16 fully open.
 void burnNitrous(RaceSetup& strip, int nozzle) {
     NitrousBar& bar = strip.nitrous;
     const int burn = 6 * nozzle + 25;
@@ -95,28 +102,27 @@ void burnNitrous(RaceSetup& strip, int nozzle) {
     }
 }
 
-void drivePlayer(Game& game) {
-    RaceSetup& strip = game.strip;
-    accelerate(strip.player, 0.005, strip.player.top < strip.grip * 10 ? strip.grip * 0.5 : 0);
-    spinWheels(strip.playerMarks, strip.player, game.career.performance.grip);
-    burnNitrous(strip, game.career.setup.nitrousNozzle);
-    strip.player.top += whole(strip.player.speed);
-}
-
-/// Everything that could still bring a standing car to the finish, or its power down to a draw.
+/// What the ticks could still change to bring the race to an end.
 auto progressOf(const Game& game) {
     return std::tuple(game.strip.player.top, game.strip.player.power, whole(game.career.fuel.used));
 }
 
-StripEnd judge(Game& game, bool playerIsStuck) {
+/// A broken opponent never moves again. When the player's car did not move, lose power or burn a whole
+/// unit of fuel in a tick, the next tick is the same again: the race can no longer end.
+bool neitherCanMove(const Game& game, bool playerStoodStill) {
+    return playerStoodStill && game.strip.opponent.speed < 1;
+}
+
+StripEnd judge(Game& game, bool playerStoodStill) {
     const RaceCar& player = game.strip.player;
     const RaceCar& opponent = game.strip.opponent;
     if (player.top > stripFinish || opponent.top > stripFinish) {
         stopRaceTimers(game.timers);
+        useUpSabotage(game.career.nextOpponent);
         return player.top > stripFinish ? StripOutcome::Won : StripOutcome::Lost;
     }
-    const bool bothOut = player.power < leastRacingPower && opponent.power < leastRacingPower;
-    if (bothOut || (playerIsStuck && opponent.speed < 1)) {
+    const bool bothOut = opponent.power < leastRacingPower && player.power < leastRacingPower;
+    if (bothOut || neitherCanMove(game, playerStoodStill)) {
         stopRaceTimers(game.timers);
         game.messages.tell("Kummatkin keskeyttivat. Kumpikaan ei pisteille, tasapeli.");
         return StripOutcome::Draw;
@@ -133,27 +139,42 @@ void driveOpponent(RaceSetup& strip) {
 }
 
 StripEnd raceTick(Game& game) {
+    if (!game.timers.stripRace.isRunning()) {
+        return std::nullopt;
+    }
     RaceSetup& strip = game.strip;
+    RaceCar& player = strip.player;
     const auto before = progressOf(game);
+
+    // A breakdown comes with 3 x strain + 2 in 1,150,000 a tick; none while the strain is below 0.
     const bool playerBreaks = game.random.below(1150000) - 3 * strip.strain <= 1;
     const PartKind part = game.random.pick(breakableParts);
     const bool opponentBreaks = game.random.below(4000) - strip.opponentFailure < 1;
-
     if (playerBreaks) {
         breakDown(game, part);
     }
-    if (opponentBreaks && !strip.slick.shown) {
+    if (opponentBreaks && !strip.slick.shown) { // after any breakdown the opponent is safe
         breakOpponent(strip);
     }
     wanderOnWornTyres(game);
     burnFuel(game);
-    if (part == PartKind::Engine) { // the same die wakes a sleeping opponent
+    if (part == PartKind::Engine) { // the same die wakes an opponent that has not started
         strip.opponentStarted = true;
     }
-    spreadOilSlick(strip.slick);
-    drivePlayer(game);
+
+    accelerate(player, 0.005, player.top < strip.grip * 10 ? strip.grip * 0.5 : 0);
     if (strip.opponentStarted) {
-        driveOpponent(strip);
+        accelerate(strip.opponent, 0.007);
+    }
+    spreadOilSlick(strip.slick);
+    spinWheels(strip.playerMarks, player, game.career.performance.grip);
+    if (strip.opponentStarted) {
+        spinWheels(strip.opponentMarks, strip.opponent);
+    }
+    burnNitrous(strip, game.career.setup.nitrousNozzle);
+    player.top += whole(player.speed);
+    if (strip.opponentStarted) {
+        strip.opponent.top += whole(strip.opponent.speed);
     }
     ++strip.raceTicks;
     return judge(game, progressOf(game) == before);

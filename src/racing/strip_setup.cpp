@@ -86,6 +86,10 @@ void placePlayerSticker(const CareerState& career, RaceCar& car) {
     car.sticker = career.sponsor.sticker;
 }
 
+TwipPoint stickerPlace(const RaceCar& car) {
+    return {whole(car.width() * 0.27), whole(car.length() * 0.6)};
+}
+
 void prepareStrip(Game& game) {
     constexpr std::array pushByMixture{10, 25, 40, 60};
     const CareerState& career = game.career;

@@ -19,20 +19,21 @@ void runLights(Game& game) {
         }
     }
     if (strip.stagingTicks == redTicks.back()) {
-        game.career.nextOpponent.sabotageOrdered = false;
-        game.career.nextOpponent.sabotageOffered = true;
+        useUpSabotage(game.career.nextOpponent);
     }
 }
 
 StripOutcome opponentJumpsStart(Game& game) {
     RaceSetup& strip = game.strip;
     stopRaceTimers(game.timers);
-    strip.opponent.top += 20;
+    strip.opponent.top = whole(strip.opponent.top + 20);
     game.messages.tell("Vastustaja otti varaslähdön! Korjasit koko potin");
+    useUpSabotage(game.career.nextOpponent);
     strip.opponent.power = 0;
     strip.opponent.speed = 0;
-    strip.player.top = soloFinish;
+    strip.player.top = soloFinish; // on the line, where it counts as past it
     strip.player.speed = 0;
+    strip.raceTicks = 0;
     ++game.career.wins;
     return StripOutcome::WonByFalseStart;
 }
@@ -50,25 +51,37 @@ StripEnd runOpponentAlone(Game& game) {
 
 } // namespace
 
+bool isStripRunning(const Game& game) {
+    return game.timers.staging.isRunning() || game.timers.stripRace.isRunning();
+}
+
 StripEnd stagingTick(Game& game) {
+    if (!game.timers.staging.isRunning()) {
+        return std::nullopt;
+    }
     RaceSetup& strip = game.strip;
     runTachometer(game);
     ++strip.stagingTicks;
+    // The level shifts which draw counts, not the odds: 1 in 5 at every level.
     const bool opponentReacts = game.random.below(5) - game.career.difficulty.number() == 1;
     const bool opponentJumps = game.random.oneIn(30);
     runGauges(game);
     runLights(game);
 
     if (strip.stagingTicks == greenTick) {
-        if (opponentJumps) {
-            return opponentJumpsStart(game);
+        if (strip.lights[2] == Light::Red && opponentJumps) {
+            return opponentJumpsStart(game); // and the lights never turn green
         }
         strip.lights.fill(Light::Green);
+        game.timers.staging.start(game.display.interval);
     }
-    if (strip.stagingTicks >= greenTick && opponentReacts) {
+    const bool green = strip.lights[0] == Light::Green;
+    if (opponentReacts && green && !strip.opponentStarted) {
         strip.opponentStarted = true;
+    } else if (!strip.opponentStarted || !green || game.timers.staging.interval() != game.display.interval) {
+        return std::nullopt;
     }
-    return strip.opponentStarted ? runOpponentAlone(game) : std::nullopt;
+    return runOpponentAlone(game);
 }
 
 } // namespace sprintys

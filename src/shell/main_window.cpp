@@ -1,11 +1,15 @@
 #include "shell/main_window.h"
 
 #include "car/performance.h"
+#include "shell/completion.h"
 
 namespace sprintys {
 
 void openGarage(Game& game) {
     showOnlyView(game.screen, Window::GaragePanel);
+    if (checkGameCompletion(game)) {
+        return; // the end panel stands in for the garage
+    }
     CareerState& career = game.career;
     game.garageForm.carShown = hasCar(career);
     for (const Trophy trophy : {Trophy::National, Trophy::TopFuel, Trophy::LongDistance, Trophy::Cup}) {

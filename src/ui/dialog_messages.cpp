@@ -40,6 +40,12 @@ int DialogMessages::run(QMessageBox& box) {
     if (gate_) {
         gate_->refreshAll();
     }
+    // Over the window in front, or in the middle of the screen while the game's window is not up yet.
+    QWidget* over = QApplication::activeWindow();
+    if (!over || !over->isVisible()) {
+        over = parent_ && parent_->isVisible() ? parent_ : nullptr;
+    }
+    box.setParent(over, box.windowFlags());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName("viesti");
     heldAtOpen_ = held_;
@@ -51,13 +57,13 @@ int DialogMessages::run(QMessageBox& box) {
 }
 
 void DialogMessages::tell(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, "Sprintys", toQt(text), QMessageBox::NoButton, parent_);
+    QMessageBox box(QMessageBox::NoIcon, "Sprintys", toQt(text), QMessageBox::NoButton);
     box.addButton("OK", QMessageBox::AcceptRole);
     run(box);
 }
 
 bool DialogMessages::ask(std::string_view title, std::string_view text) {
-    QMessageBox box(QMessageBox::Question, toQt(title), toQt(text), QMessageBox::NoButton, parent_);
+    QMessageBox box(QMessageBox::Question, toQt(title), toQt(text), QMessageBox::NoButton);
     QPushButton* yes = box.addButton("Kyllä", QMessageBox::YesRole);
     QPushButton* no = box.addButton("Ei", QMessageBox::NoRole);
     box.setDefaultButton(no);

@@ -3,6 +3,8 @@
 #include "ui/car/machining_panel.h"
 #include "ui/car/parts_panel.h"
 #include "ui/car/setup_window.h"
+#include "ui/racing/standings_panel.h"
+#include "ui/racing/strip_page.h"
 #include "ui/shell/garage_panel.h"
 #include "ui/shell/main_page.h"
 #include "ui/shell/start_window.h"
@@ -18,6 +20,8 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     new MachiningPanel(*main_, gate);
     frame_->addWindow(Window::Setup, *new SetupWindow(frame_.get(), gate));
     frame_->addWindow(Window::Editor, *new EditorWindow(frame_.get(), gate));
+    new StandingsPanel(*main_, gate);
+    new StripPage(*frame_, gate);
     start_ = new StartWindow(frame_.get(), gate);
     frame_->addWindow(Window::Start, *start_);
     gate.addView(*frame_);

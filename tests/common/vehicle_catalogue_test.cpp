@@ -1,6 +1,7 @@
 #include "common/vehicle_catalogue.h"
 #include "racing/readiness.h"
 #include "shop/showroom.h"
+#include "support/no_bitmaps.h"
 #include "support/recorded_messages.h"
 #include "support/scripted_random.h"
 
@@ -14,12 +15,6 @@ namespace sprintys {
 namespace {
 
 using enum Vehicle;
-
-class NoBitmaps final : public BitmapCodec {
-public:
-    std::optional<Bitmap> decode(std::string_view /*file*/) override { return std::nullopt; }
-    std::string encode(const CarPicture& /*picture*/) override { return {}; }
-};
 
 TEST(VehicleCatalogue, ExactlyElevenVehiclesCannotRaceAsTheyCome) {
     const std::string axle = "Peräsi on viallinen..";
@@ -37,7 +32,7 @@ TEST(VehicleCatalogue, ExactlyElevenVehiclesCannotRaceAsTheyCome) {
     for (const CarModel& model : vehicleCatalogue()) {
         testing::ScriptedRandom random{};
         testing::RecordedMessages messages;
-        NoBitmaps bitmaps;
+        testing::NoBitmaps bitmaps;
         Game game{random, messages, bitmaps, {}};
         game.career.money = model.price;
         openShop(game);

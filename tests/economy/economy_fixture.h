@@ -1,19 +1,13 @@
 #pragma once
 
 #include "common/game.h"
+#include "support/no_bitmaps.h"
 #include "support/recorded_messages.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
 namespace sprintys::testing {
-
-/// The economy never reads or writes a picture file.
-class NoBitmaps final : public BitmapCodec {
-public:
-    std::optional<Bitmap> decode(std::string_view /*file*/) override { return std::nullopt; }
-    std::string encode(const CarPicture& /*picture*/) override { return {}; }
-};
 
 /// A game with scripted chance, on the main window, with a car and no money worries.
 class EconomyTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include "knockout/competition_table.h"
 #include "knockout/knockout.h"
 #include "knockout/world_tour.h"
+#include "support/no_bitmaps.h"
 #include "support/recorded_messages.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@
 #include <span>
 
 namespace sprintys::testing {
-
-class NoBitmaps final : public BitmapCodec {
-public:
-    std::optional<Bitmap> decode(std::string_view) override { return std::nullopt; }
-    std::string encode(const CarPicture&) override { return {}; }
-};
 
 /// Seeded draws, unless the test has planned the next few.
 class PlannedRandom final : public Random {

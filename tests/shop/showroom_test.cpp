@@ -1,4 +1,5 @@
 #include "shop/showroom.h"
+#include "support/no_bitmaps.h"
 #include "support/recorded_messages.h"
 #include "support/scripted_random.h"
 
@@ -12,17 +13,11 @@ namespace {
 
 using enum Vehicle;
 
-class NoBitmaps final : public BitmapCodec {
-public:
-    std::optional<Bitmap> decode(std::string_view /*file*/) override { return std::nullopt; }
-    std::string encode(const CarPicture& /*picture*/) override { return {}; }
-};
-
 class Showroom : public ::testing::Test {
 protected:
     testing::ScriptedRandom random{};
     testing::RecordedMessages messages;
-    NoBitmaps bitmaps;
+    testing::NoBitmaps bitmaps;
     Game game{random, messages, bitmaps, {}};
 
     std::set<Vehicle> offered() const {

@@ -60,6 +60,19 @@ struct RunningGame {
         return true;
     }
 
+    /// From now on every message box is answered with its first button, and its text kept.
+    void answerEveryBox() {
+        auto* answerer = new QTimer(&windows.frame());
+        QObject::connect(answerer, &QTimer::timeout, [this] {
+            if (QMessageBox* box = openBox(); box && !box->buttons().isEmpty()) {
+                told.push_back(box->text().toStdString());
+                box->buttons().front()->click();
+            }
+        });
+        answerer->start(10);
+    }
+    std::vector<std::string> told;
+
     static QMessageBox* openBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
     /// Answers the message box that the action opens, with the button of this caption.

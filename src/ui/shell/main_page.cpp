@@ -3,6 +3,9 @@
 #include "car/machining.h"
 #include "car/part_lists.h"
 #include "car/setup.h"
+#include "racing/quarter_mile.h"
+#include "racing/standings.h"
+#include "shell/completion.h"
 #include "shell/main_window.h"
 #include "ui/frame.h"
 #include "ui/game_timer.h"
@@ -33,12 +36,12 @@ const std::array<ViewButton, 14>& viewButtons() {
         {"Command26", "Säädöt", "Säädätä autosi parhaaseen iskuun", "buttons/setup", openSetup},
         {"Command4", "Sopimukset", "Sponsoreiden sopimukset", "buttons/contracts", {}},
         {"Command7", "Talli", "Tilanne katsaus tallin puolelle.", "buttons/garage", openGarage},
-        {"Command12", "Taulukko", "Pistetilasto kauden kisoista", "buttons/standings", {}},
+        {"Command12", "Taulukko", "Pistetilasto kauden kisoista", "buttons/standings", openStandings},
         {"Command29", "Veikkaus", "Sprintyskisojen pitkäveto", "buttons/betting", {}},
         {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", {}},
         {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", {}},
         {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", {}},
-        {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", {}},
+        {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", launchQuarterMile},
         {"Cuppi", "Cup kisat", "Viimekauden voittajien cup", "buttons/cup", {}},
     }};
     return buttons;
@@ -60,6 +63,7 @@ MainPage::MainPage(Frame& frame, Gate& gate) : Backdrop("shell/garage", &frame),
     layout->addLayout(area_, 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
+    new GameTimer(this, "Timer1", gate, &Timers::completion, [](Game& game) { checkGameCompletion(game); });
     frame.addPage(Window::Main, *this);
     gate.addView(*this);
 }

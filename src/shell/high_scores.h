@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/game.h"
+
+namespace sprintys {
+
+/// "Topten.dat": the ten names, then the ten scores, each on its own line as the table shows it.
+std::string highScoreFile(const HighScoreTable& table);
+/// Nothing for a file that is cut short or holds a score that is no whole number.
+std::optional<HighScoreTable> readHighScoreFile(std::string_view file);
+
+/// A missing or damaged file leaves the table as it stands, without a word.
+void loadHighScores(Game& game);
+/// Tells the player if the file could not be written.
+void storeHighScores(Game& game);
+
+/// The row that an entry takes: the first that it beats. It goes below an equal score, and above an
+/// emptied row. None when it beats no row.
+std::optional<std::size_t> highScoreRank(const HighScoreTable& table, int score);
+
+/// "Top 10 Pisteet".
+void showHighScores(Game& game);
+/// "Tyhjennä": the file is only written when the window is closed.
+void clearHighScores(Game& game);
+/// "Sulje".
+void closeHighScores(Game& game);
+
+} // namespace sprintys

@@ -1,0 +1,93 @@
+#include "ui/racing/strip_page.h"
+
+#include "knockout/knockout.h"
+#include "racing/dashboard.h"
+#include "racing/strip.h"
+#include "ui/frame.h"
+#include "ui/game_timer.h"
+#include "ui/racing/strip_scene.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace sprintys::ui {
+namespace {
+
+/// The league or the knock-out table takes a race that has ended.
+void handOn(Game& game, StripEnd end) {
+    if (end) {
+        finishStripRace(game, *end);
+    }
+}
+
+constexpr int upPressesPerTick = 2;
+
+} // namespace
+
+StripPage::StripPage(Frame& frame, Gate& gate) : QWidget(&frame), gate_(gate), scene_(new StripScene(this)) {
+    setObjectName("tie");
+    setWindowTitle("Sprintys Suora");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scene_);
+    setFocusProxy(scene_);
+    scene_->installEventFilter(this);
+    connect(scene_, &StripScene::diceClicked, this, [this] { gate_.act(throwOutDice); });
+
+    new GameTimer(this, "Timer2", gate, &Timers::staging, [this](Game& game) {
+        for (int press = 0; upHeld_ && press < upPressesPerTick; ++press) {
+            revEngine(game);
+        }
+        handOn(game, stagingTick(game));
+    });
+    new GameTimer(this, "Timer1", gate, &Timers::stripRace, [](Game& game) { handOn(game, raceTick(game)); });
+    frame.addPage(Window::Strip, *this);
+    gate.addView(*this);
+}
+
+bool StripPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scene_) {
+        switch (event->type()) {
+        case QEvent::KeyPress: keyDown(*static_cast<QKeyEvent*>(event)); return true;
+        case QEvent::KeyRelease: keyUp(*static_cast<QKeyEvent*>(event)); return true;
+        case QEvent::FocusOut: upHeld_ = false; break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StripPage::keyDown(QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Up:
+        // The desktop's own repeats only tell that the key is down, also one held from before the strip.
+        if (!key.isAutoRepeat()) {
+            gate_.act(revEngine);
+        }
+        upHeld_ = true;
+        break;
+    case Qt::Key_Space: gate_.act([](Game& game) { handOn(game, launchCar(game)); }); break;
+    case Qt::Key_Control:
+        if (!key.isAutoRepeat()) {
+            gate_.act(fireNitrous);
+        }
+        break;
+    default: break;
+    }
+}
+
+void StripPage::keyUp(QKeyEvent& key) {
+    if (key.key() == Qt::Key_Up && !key.isAutoRepeat()) {
+        upHeld_ = false;
+    }
+}
+
+void StripPage::refresh(const Game& game) {
+    if (game.screen.isShown(Window::Strip)) {
+        scene_->show(game);
+    } else {
+        upHeld_ = false;
+    }
+}
+
+} // namespace sprintys::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/game.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace sprintys::ui {
+
+/// `katu`: the whole strip painted as one scene in twips, scaled to the page: the surroundings and the road
+/// (painted once per size and kept), then the marks, the slick, the cars, the dashboard and the nitrous bar.
+class StripScene final : public QWidget {
+    Q_OBJECT
+public:
+    explicit StripScene(QWidget* page);
+
+    void show(const Game& game);
+
+signals:
+    void diceClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    /// From road twips to widget pixels.
+    QTransform roadToWidget() const;
+    void paintStill(QPainter& painter) const;
+    void paintDashboard(QPainter& painter) const;
+
+    const Game* game_ = nullptr;
+    QPixmap still_;
+    int stillSurroundings_ = 0;
+};
+
+} // namespace sprintys::ui

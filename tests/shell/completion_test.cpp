@@ -1,0 +1,248 @@
+#include "shell/completion.h"
+#include "shell/high_scores.h"
+#include "support/finnish_numbers.h"
+#include "support/game_in_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace sprintys {
+namespace {
+
+std::string crlf(std::initializer_list<std::string_view> lines) {
+    std::string file;
+    for (const std::string_view line : lines) {
+        file.append(line).append("\r\n");
+    }
+    return file;
+}
+
+const std::string topTen = crlf({"Mestari - M\xe4ki Racing",
+                                 "Huijari *",
+                                 "",
+                                 "Ei nime\xe4",
+                                 "Ei nime\xe4",
+                                 "Ei nime\xe4",
+                                 "Ei nime\xe4",
+                                 "Ei nime\xe4",
+                                 "Ei nime\xe4",
+                                 "Ei nime\xe4",
+                                 "812",
+                                 "400",
+                                 "",
+                                 "70",
+                                 "60",
+                                 "50",
+                                 "40",
+                                 "30",
+                                 "20",
+                                 "10"});
+
+struct Completion : ::testing::Test {
+    SeededRandom random{5};
+    testing::GameInFolder files{random};
+    Game& game = files.game;
+    CareerState& career = game.career;
+
+    void winEverything() {
+        for (const Trophy trophy : allOf<Trophy>()) {
+            career.trophies[trophy] = {.won = true, .shown = true};
+        }
+    }
+
+    std::vector<int> scores() const {
+        std::vector<int> shown;
+        for (const HighScore& row : game.highScores) {
+            shown.push_back(row.score.value_or(-1));
+        }
+        return shown;
+    }
+};
+
+TEST(HighScoreFile, HandWrittenFileReadsIntoTheTableAndIsWrittenBackByteForByte) {
+    const auto table = readHighScoreFile(topTen);
+    ASSERT_TRUE(table);
+    EXPECT_EQ((*table)[0], (HighScore{"Mestari - Mäki Racing", 812}));
+    EXPECT_EQ((*table)[2], (HighScore{"", std::nullopt}));
+    EXPECT_EQ((*table)[9], (HighScore{"Ei nimeä", 10}));
+    EXPECT_EQ(highScoreFile(*table), topTen);
+
+    const testing::FinnishNumbers finnish;
+    if (!finnish.available()) {
+        GTEST_SKIP() << "no Finnish locale on this machine";
+    }
+    EXPECT_EQ(highScoreFile(*readHighScoreFile(topTen)), topTen);
+}
+
+TEST_F(Completion, NineTrophiesAreNoCompletion) {
+    winEverything();
+    career.trophies[Trophy::Historic] = {};
+    EXPECT_FALSE(checkGameCompletion(game));
+    EXPECT_TRUE(game.timers.completion.isRunning());
+}
+
+TEST_F(Completion, TheWorkedExampleTakesTheFirstRowAndIsWrittenAtOnce) {
+    winEverything();
+    career.score = 50;
+    career.performance.power = 200;
+    career.money = 12000;
+    career.wins = 30;
+    career.losses = 10;
+    career.competitions.classClosed = {{true, true, true, true, true}};
+    game.screen.show(Window::GaragePanel);
+    EXPECT_TRUE(checkGameCompletion(game));
+    EXPECT_EQ(career.score, 294);
+    EXPECT_EQ(game.highScores[0], (HighScore{"Sinä - Racing team", 294}));
+    EXPECT_EQ(game.highScores[1], (HighScore{"Ei nimeä", 100}));
+    EXPECT_EQ(game.highScores[9], (HighScore{"Ei nimeä", 20}));
+    EXPECT_EQ(readHighScoreFile(*files.contentOf("Topten.dat")), game.highScores)
+        << "before the table is closed";
+    EXPECT_FALSE(game.timers.completion.isRunning());
+    EXPECT_FALSE(game.screen.isShown(Window::GaragePanel));
+    EXPECT_TRUE(game.screen.isShown(Window::EndPanel));
+    EXPECT_TRUE(game.screen.isShown(Window::HighScores));
+    EXPECT_EQ(career.competitions.classClosed, (EnumArray<CarClass, bool>{}));
+    EXPECT_TRUE(game.shop.onOffer[Vehicle::Tractor]);
+}
+
+TEST_F(Completion, ACompletedCareerIsScoredOnce) {
+    winEverything();
+    career.cheater = true;
+    checkGameCompletion(game);
+    const CareerState scored = career;
+    const HighScoreTable table = game.highScores;
+    game.screen.hide(Window::EndPanel);
+    game.screen.hide(Window::HighScores);
+    EXPECT_TRUE(checkGameCompletion(game)); // "Talli" again
+    EXPECT_EQ(career, scored);
+    EXPECT_EQ(career.teamName, "Sinä - Racing team *");
+    EXPECT_EQ(game.highScores, table);
+    EXPECT_TRUE(game.screen.isShown(Window::EndPanel));
+    EXPECT_FALSE(game.screen.isShown(Window::HighScores));
+}
+
+TEST_F(Completion, TheEntryRanksBelowItsEqualsAndAboveEmptiedRows) {
+    struct Case {
+        std::string what;
+        int score;
+        std::optional<std::size_t> rank;
+    };
+    files.put("Topten.dat", topTen);
+    loadHighScores(game);
+    for (const Case& c : {Case{"above all", 900, 0}, Case{"equal to the first", 812, 1},
+                          Case{"beats the second", 401, 1}, Case{"above an emptied row", 0, 2}}) {
+        EXPECT_EQ(highScoreRank(game.highScores, c.score), c.rank) << c.what;
+    }
+    HighScoreTable full = firstHighScores();
+    EXPECT_EQ(highScoreRank(full, 10), std::nullopt);
+    EXPECT_EQ(highScoreRank(full, 11), 9U);
+}
+
+TEST_F(Completion, AScoreBelowTheTableIsToldAndKeepsItsBonuses) {
+    winEverything();
+    career.losses = 30;
+    career.money = 5001;
+    checkGameCompletion(game);
+    EXPECT_EQ(files.messages.last(), "Harmi, et päässyt kunnialistalle..");
+    EXPECT_EQ(career.score, 1 - 300);
+    EXPECT_EQ(game.highScores, firstHighScores());
+}
+
+TEST_F(Completion, AnEmptiedTableFillsAgain) {
+    files.messages.answer = true;
+    clearHighScores(game);
+    closeHighScores(game);
+    std::string twentyEmptyLines;
+    for (int line = 0; line < 20; ++line) {
+        twentyEmptyLines += "\r\n";
+    }
+    EXPECT_EQ(files.contentOf("Topten.dat"), twentyEmptyLines);
+    winEverything();
+    checkGameCompletion(game);
+    EXPECT_EQ(scores(), (std::vector<int>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+}
+
+TEST_F(Completion, AMissingOrDamagedTableFileShowsTheCurrentTableWithoutAWord) {
+    game.highScores[0] = {"Nykyinen", 500};
+    const HighScoreTable shown = game.highScores;
+    for (const std::optional<std::string>& file :
+         {std::optional<std::string>(), std::optional(topTen.substr(0, 50)), std::optional(crlf({"a", "b"})),
+          std::optional(topTen + "x\r\n")}) {
+        std::filesystem::remove(game.folder / "Topten.dat");
+        if (file) {
+            files.put("Topten.dat", *file);
+        }
+        showHighScores(game);
+        EXPECT_EQ(game.highScores, shown);
+    }
+    EXPECT_TRUE(files.messages.told.empty());
+
+    std::mt19937 engine(11);
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::string file = topTen;
+        file[std::uniform_int_distribution<std::size_t>(0, file.size() - 1)(engine)] =
+            static_cast<char>(std::uniform_int_distribution<int>(0, 255)(engine));
+        files.put("Topten.dat", file);
+        game.highScores = shown;
+        showHighScores(game);
+        const auto read = readHighScoreFile(file);
+        ASSERT_EQ(game.highScores, read.value_or(shown)) << trial;
+    }
+}
+
+TEST_F(Completion, TheContinuationRaisesTheLevelUntilItCanRiseNoMore) {
+    struct Case {
+        Level from;
+        Markka money;
+        Level next;
+        Level playing;
+    };
+    for (const Case& c : {Case{Level::Beginner, 4000, Level::Normal, Level::Normal},
+                          Case{Level::Normal, 3000, Level::Professional, Level::Professional},
+                          Case{Level::Professional, 2000, Level::Impossible, Level::Professional},
+                          Case{Level::Impossible, 777, Level::Impossible, Level::Professional}}) {
+        career = {};
+        winEverything();
+        career.difficulty = {
+            .playing = std::min(c.from, Level::Professional), .career = c.from, .named = c.from};
+        career.money = 777;
+        career.loan.debt = 1500;
+        career.wins = 12;
+        career.score = 80;
+        career.cheater = true;
+        career.car.picture = Vehicle::Mosse;
+        career.competitions.worldTourClosed = true;
+        checkGameCompletion(game);
+        const Markka money = c.from == Level::Impossible ? career.money : c.money;
+        const double score = career.score;
+        continueAtNextLevel(game);
+        EXPECT_EQ(files.messages.last(),
+                  "Peli alkoi muuten alusta, mutta menestyksesi ja keräämäsi pisteet jäävät muistiin");
+        EXPECT_EQ(career.money, money) << levelName(c.from);
+        EXPECT_EQ(career.difficulty.named, c.next) << levelName(c.from);
+        EXPECT_EQ(career.difficulty.career, c.next) << levelName(c.from);
+        EXPECT_EQ(career.difficulty.playing, c.playing) << levelName(c.from);
+        EXPECT_EQ(career.difficulty.continuations, 1);
+        EXPECT_EQ(career.loan.debt, 1500) << "the debt is kept";
+        EXPECT_EQ(career.wins, 12);
+        EXPECT_EQ(career.score, score);
+        EXPECT_TRUE(career.cheater);
+        EXPECT_FALSE(hasCar(career));
+        EXPECT_FALSE(career.trophies[Trophy::World].won);
+        EXPECT_FALSE(career.competitions.worldTourClosed);
+        EXPECT_FALSE(career.completionScored);
+        EXPECT_TRUE(game.timers.completion.isRunning());
+        EXPECT_FALSE(game.screen.isShown(Window::EndPanel));
+    }
+    EXPECT_EQ(game.startForm.levelShown, Level::Impossible);
+}
+
+TEST(EndText, TheHardestLevelSharesTheProfessionalsText) {
+    EXPECT_EQ(endText(Level::Impossible), endText(Level::Professional));
+    EXPECT_TRUE(
+        endText(Level::Beginner).starts_with("Onneksi olkoon. Olet läpäissyt sprintyspelin helpoimman"));
+}
+
+} // namespace
+} // namespace sprintys

@@ -1,0 +1,75 @@
+#include "running_game.h"
+#include "shell/new_game.h"
+#include "shop/showroom.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace sprintys {
+namespace {
+
+using testing::RunningGame;
+
+/// A new game in the real windows with a stock Fiat Uno, every message answered.
+struct ProgramWithCar : RunningGame {
+    ProgramWithCar() {
+        answerEveryBox();
+        gate.act([](Game& g) {
+            startLoading(g);
+            while (g.timers.loader.isRunning()) {
+                loaderTick(g);
+            }
+            openShop(g);
+            buyVehicle(g, Vehicle::FiatUno);
+            closeShop(g);
+        });
+    }
+
+    QWidget* road() { return find<QWidget>("tie", "katu"); }
+
+    void press(int key, bool autoRepeat = false) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, {}, autoRepeat);
+        QApplication::sendEvent(road(), &event);
+    }
+    void release(int key) {
+        QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(road(), &event);
+    }
+};
+
+TEST(StripPage, AQuarterMileWithUpHeldRunsToItsEndOnce) {
+    ProgramWithCar program;
+    Game& game = program.game;
+    ASSERT_TRUE(hasCar(game.career));
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command5"), Qt::LeftButton);
+    ASSERT_TRUE(program.road()->isVisible());
+    EXPECT_EQ(program.road()->window()->focusWidget(), program.road()) << "the road has the keyboard at once";
+
+    // Held from before the strip came up: only the desktop's repeats tell of it, and they are enough.
+    program.press(Qt::Key_Up, true);
+    ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.stagingTicks >= 64; }));
+    EXPECT_GE(game.strip.revs, 20) << "two presses a tick outrun the fall of one step";
+    program.release(Qt::Key_Up);
+
+    ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.stagingTicks >= 65; }));
+    const int racesLeft = game.career.standings.quarterMile.racesLeft;
+    program.press(Qt::Key_Space);
+    ASSERT_TRUE(RunningGame::waitFor([&] { return game.screen.isShown(Window::Main); }, 20000));
+    EXPECT_EQ(game.career.standings.quarterMile.racesLeft, racesLeft - 1);
+    EXPECT_EQ(game.career.wins + game.career.losses, 1);
+    EXPECT_FALSE(game.timers.stripRace.isRunning());
+    EXPECT_FALSE(game.timers.staging.isRunning());
+}
+
+TEST(StripPage, LettingGoOfUpLetsTheRevsFall) {
+    ProgramWithCar program;
+    Game& game = program.game;
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command5"), Qt::LeftButton);
+    program.press(Qt::Key_Up);
+    ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.revs >= 10; }));
+    program.release(Qt::Key_Up);
+    ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.revs < 0; }));
+}
+
+} // namespace
+} // namespace sprintys
