@@ -101,6 +101,8 @@ QScrollBar* SetupWindow::bar(const char* name, Qt::Orientation orientation, int 
     scroll->setObjectName(name);
     scroll->setRange(lowest, highest);
     scroll->setPageStep(1);
+    // A scroll bar takes its keys the other way round; the right arrow key should move the handle right.
+    scroll->setInvertedControls(orientation == Qt::Vertical);
     scroll->setFocusPolicy(Qt::StrongFocus);
     scroll->setCursor(handPointer());
     connect(scroll, &QScrollBar::valueChanged, this, [this, moved = std::move(moved)](int value) {
