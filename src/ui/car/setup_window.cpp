@@ -35,6 +35,7 @@ QScrollBar:vertical { width: 20px; margin: 20px 0; background: #111316; border: 
 QScrollBar::handle:horizontal { background: #f4c430; min-width: 26px; border-radius: 3px; }
 QScrollBar::handle:vertical { background: #f4c430; min-height: 26px; border-radius: 3px; }
 QScrollBar::handle:disabled { background: #4a525b; }
+QScrollBar:focus { border: 1px solid #f4c430; }
 QScrollBar::sub-line, QScrollBar::add-line {
     subcontrol-origin: margin; width: 20px; height: 20px; border: 1px solid #0b0d0f;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a525b, stop:1 #262b31);
