@@ -1,5 +1,8 @@
 #include "ui/windows.h"
 
+#include "ui/car/machining_panel.h"
+#include "ui/car/parts_panel.h"
+#include "ui/car/setup_window.h"
 #include "ui/economy/betting_window.h"
 #include "ui/economy/loan_panel.h"
 #include "ui/economy/magazine_window.h"
@@ -12,6 +15,7 @@
 #include "ui/shell/garage_panel.h"
 #include "ui/shell/main_page.h"
 #include "ui/shell/start_window.h"
+#include "ui/shop/editor_window.h"
 #include "ui/shop/shop_page.h"
 
 namespace sprintys::ui {
@@ -22,6 +26,8 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     Frame& frame = *frame_;
     auto& main = *new MainPage(frame, gate);
     new GaragePanel(main, gate);
+    new PartsPanel(main, gate);
+    new MachiningPanel(main, gate);
     new StandingsPanel(main, gate);
     new LoanPanel(main, gate);
     new StripPage(frame, gate);
@@ -33,6 +39,8 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     new KnockoutPage(frame, gate);
     frame.addWindow(Window::Classes, *new ClassWindow(&frame, gate));
     frame.addWindow(Window::WorldMap, *new WorldMapWindow(&frame, gate));
+    frame.addWindow(Window::Setup, *new SetupWindow(&frame, gate));
+    frame.addWindow(Window::Editor, *new EditorWindow(&frame, gate));
     gate.addView(frame);
 }
 

@@ -1,5 +1,8 @@
 #include "ui/shell/main_page.h"
 
+#include "car/machining.h"
+#include "car/part_lists.h"
+#include "car/setup.h"
 #include "economy/betting.h"
 #include "economy/loans.h"
 #include "economy/magazine.h"
@@ -35,9 +38,9 @@ const std::array<ViewButton, 14>& viewButtons() {
     static const std::array<ViewButton, 14> buttons{{
         {"Command22", "Tilanne", "Avaa, tallenna, uusi tilanne.", "buttons/saves", {}},
         {"Command1", "Automyynti", "Paikallinen autoliike.", "buttons/shop", openShop},
-        {"Command2", "Tekniikka", "Tilaa uutta tekniikkaa autoosi", "buttons/parts", {}},
-        {"Command3", "Työstö", "Työstä tekniikkasi loppuun", "buttons/machining", {}},
-        {"Command26", "Säädöt", "Säädätä autosi parhaaseen iskuun", "buttons/setup", {}},
+        {"Command2", "Tekniikka", "Tilaa uutta tekniikkaa autoosi", "buttons/parts", openPartsPanel},
+        {"Command3", "Työstö", "Työstä tekniikkasi loppuun", "buttons/machining", openMachiningPanel},
+        {"Command26", "Säädöt", "Säädätä autosi parhaaseen iskuun", "buttons/setup", openSetup},
         {"Command4", "Sopimukset", "Sponsoreiden sopimukset", "buttons/contracts", openSponsors},
         {"Command7", "Talli", "Tilanne katsaus tallin puolelle.", "buttons/garage", openGarage},
         {"Command12", "Taulukko", "Pistetilasto kauden kisoista", "buttons/standings", openStandings},
