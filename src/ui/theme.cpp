@@ -49,7 +49,7 @@ QLineEdit:focus, QListWidget:focus, QListView:focus { border: 1px solid #f4c430;
 QLineEdit:read-only { background: #1c2025; }
 QToolTip { border: 1px solid #8a6d12; padding: 3px; }
 QMessageBox { background: #2b3138; }
-QMessageBox QLabel { color: #ece8dc; min-width: 320px; }
+QMessageBox QLabel { color: #ece8dc; }
 QScrollBar:horizontal { height: 18px; background: #111316; border: 1px solid #0b0d0f; }
 QScrollBar::handle:horizontal { background: #f4c430; min-width: 30px; border-radius: 3px; }
 QScrollBar:focus { border: 1px solid #f4c430; }

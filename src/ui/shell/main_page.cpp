@@ -3,6 +3,7 @@
 #include "racing/quarter_mile.h"
 #include "shell/completion.h"
 #include "shell/main_window.h"
+#include "shell/saved_games.h"
 #include "ui/frame.h"
 #include "ui/game_timer.h"
 #include "ui/pictures.h"
@@ -25,7 +26,7 @@ struct ViewButton {
 
 const std::array<ViewButton, 14>& viewButtons() {
     static const std::array<ViewButton, 14> buttons{{
-        {"Command22", "Tilanne", "Avaa, tallenna, uusi tilanne.", "buttons/saves", {}},
+        {"Command22", "Tilanne", "Avaa, tallenna, uusi tilanne.", "buttons/saves", showSavedGames},
         {"Command1", "Automyynti", "Paikallinen autoliike.", "buttons/shop", {}},
         {"Command2", "Tekniikka", "Tilaa uutta tekniikkaa autoosi", "buttons/parts", {}},
         {"Command3", "Työstö", "Työstä tekniikkasi loppuun", "buttons/machining", {}},
