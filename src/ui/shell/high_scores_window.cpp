@@ -80,7 +80,11 @@ HighScoresWindow::HighScoresWindow(QWidget* frame, Gate& gate)
     layout->setContentsMargins(24, 16, 24, 16);
     layout->setSpacing(12);
     layout->addWidget(podium);
-    layout->addLayout(table);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addLayout(table); // its columns keep their widths, so the rows stay under the heading
+    centred->addStretch();
+    layout->addLayout(centred);
     layout->addLayout(buttons);
     setTabOrder(close, clear);
     gate.addView(*this);
