@@ -19,6 +19,10 @@ public:
 
     void refresh(const Game& game) override;
 
+    /// No wider than it must be: it takes the room of the shelf that it covers, and the garage keeps its
+    /// size.
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
 private:
     Gate& gate_;
     QLineEdit* name_;
