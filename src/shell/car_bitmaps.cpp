@@ -11,6 +11,9 @@ constexpr std::string_view extension = ".bmp";
 
 void togglePicturePanel(Game& game) {
     game.screen.toggle(Window::PicturePanel);
+    if (game.screen.isShown(Window::PicturePanel)) {
+        refreshBitmapList(game);
+    }
 }
 
 void closePicturePanel(Game& game) {
@@ -27,6 +30,10 @@ void explainPictureFiles(Game& game) {
 
 void refreshBitmapList(Game& game) {
     game.garageForm.bitmaps = listFiles(game.folder, extension);
+}
+
+void nameBitmap(Game& game, std::string name) {
+    game.garageForm.bitmapName = std::move(name);
 }
 
 void exportCarPicture(Game& game) {
@@ -61,6 +68,7 @@ void importCarPicture(Game& game) {
         return game.messages.tell("Valitse ensin .bmp tiedosto listasta.");
     }
     setCarPicture(game, picture);
+    game.garageForm.carShown = true; // also over a garage that showed no car
 }
 
 } // namespace sprintys

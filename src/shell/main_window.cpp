@@ -2,6 +2,7 @@
 
 #include "car/performance.h"
 #include "shell/completion.h"
+#include "shell/garage.h"
 
 namespace sprintys {
 
@@ -19,6 +20,7 @@ void openGarage(Game& game) {
     }
     recountPerformance(career);
     clampPerformance(career.performance);
+    refreshGarageList(game);
 }
 
 void closeGarage(Game& game) {
@@ -35,6 +37,10 @@ void askToQuit(Game& game) {
     }
     game.screen.hide(Window::Road);
     game.screen.hide(Window::Strip);
+    game.screen.quit();
+}
+
+void quitAtOnce(Game& game) {
     game.screen.quit();
 }
 

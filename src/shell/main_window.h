@@ -6,7 +6,7 @@ namespace sprintys {
 
 // The main window's own buttons and its garage panel.
 
-/// "Talli": the garage panel with fresh figures.
+/// "Talli": the garage panel with fresh figures and the parked cars of the folder.
 void openGarage(Game& game);
 void closeGarage(Game& game);
 
@@ -15,6 +15,9 @@ void pickParkedCar(Game& game, std::string name);
 
 /// "Lopeta peli", or closing the game's window: ends the program if the player is sure.
 void askToQuit(Game& game);
+
+/// "Lopeta peli" of the end panel: ends the program without a question.
+void quitAtOnce(Game& game);
 
 /// Closing the start window ends the program when nothing else is on the screen.
 void closeStartWindow(Game& game);

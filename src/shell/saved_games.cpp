@@ -1,6 +1,7 @@
 #include "shell/saved_games.h"
 
 #include "car/part_lists.h"
+#include "car/performance.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "knockout/competition_table.h"
@@ -280,6 +281,23 @@ std::optional<SavedGame> readSavedGame(std::string_view bytes) {
     saved.cheater = file.flag();
     saved.lists = readCarLists(file);
     return file.succeeded() ? std::optional(std::move(saved)) : std::nullopt;
+}
+
+void showSavedGames(Game& game) {
+    showOnlyView(game.screen, Window::SavedGames);
+    game.savedGamesForm.canSave = true;
+    refreshSavedGameList(game);
+    recountPerformance(game.career);
+}
+
+void showSavedGamesAtStart(Game& game) {
+    game.savedGamesForm.canSave = false;
+    refreshSavedGameList(game);
+    game.screen.show(Window::SavedGames);
+}
+
+void nameSavedGame(Game& game, std::string name) {
+    game.savedGamesForm.name = std::move(name);
 }
 
 void refreshSavedGameList(Game& game) {

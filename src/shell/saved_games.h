@@ -49,6 +49,13 @@ std::optional<SavedGame> readSavedGame(std::string_view file);
 
 // The saved-game window.
 
+/// "Tilanne" of the main window: the window with its save button, over no other view.
+void showSavedGames(Game& game);
+/// "Avaa tilanne" of the start window: there is no career to save yet.
+void showSavedGamesAtStart(Game& game);
+/// Typing in the name box.
+void nameSavedGame(Game& game, std::string name);
+
 void refreshSavedGameList(Game& game);
 /// A pick in the list: the name box takes the file's name, and the preview shows what it holds.
 void previewSavedGame(Game& game, std::string_view fileName);

@@ -77,6 +77,9 @@ void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& pi
     } else if (const Bitmap* bitmap = picture.bitmap()) {
         const QImage image(reinterpret_cast<const uchar*>(bitmap->pixels.data()), bitmap->size.width,
                            bitmap->size.height, QImage::Format_ARGB32);
+        // A painted bitmap blown up shows its pixels sharp rather than blurred.
+        const bool enlarged = box.width() >= 2.0 * bitmap->size.width;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !enlarged);
         painter.drawImage(box, image);
     }
     painter.restore();

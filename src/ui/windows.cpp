@@ -12,8 +12,11 @@
 #include "ui/knockout/world_map_window.h"
 #include "ui/racing/standings_panel.h"
 #include "ui/racing/strip_page.h"
+#include "ui/shell/end_panel.h"
 #include "ui/shell/garage_panel.h"
+#include "ui/shell/high_scores_window.h"
 #include "ui/shell/main_page.h"
+#include "ui/shell/saved_games_window.h"
 #include "ui/shell/start_window.h"
 #include "ui/shop/editor_window.h"
 #include "ui/shop/shop_page.h"
@@ -29,6 +32,7 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     new PartsPanel(main, gate);
     new MachiningPanel(main, gate);
     new StandingsPanel(main, gate);
+    new EndPanel(main, gate);
     new LoanPanel(main, gate);
     new StripPage(frame, gate);
     new ShopPage(frame, gate);
@@ -41,6 +45,8 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     frame.addWindow(Window::WorldMap, *new WorldMapWindow(&frame, gate));
     frame.addWindow(Window::Setup, *new SetupWindow(&frame, gate));
     frame.addWindow(Window::Editor, *new EditorWindow(&frame, gate));
+    frame.addWindow(Window::SavedGames, *new SavedGamesWindow(&frame, gate));
+    frame.addWindow(Window::HighScores, *new HighScoresWindow(&frame, gate));
     gate.addView(frame);
 }
 

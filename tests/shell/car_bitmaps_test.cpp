@@ -15,6 +15,15 @@ struct CarBitmaps : ::testing::Test {
     GarageForm& form = game.garageForm;
 };
 
+TEST_F(CarBitmaps, EditoiOpensThePanelWithTheFoldersBitmapsAndClosesIt) {
+    files.put("maalattu.bmp", "BM10 20");
+    togglePicturePanel(game);
+    EXPECT_TRUE(game.screen.isShown(Window::PicturePanel));
+    EXPECT_EQ(form.bitmaps, FileNames{"maalattu.bmp"});
+    togglePicturePanel(game);
+    EXPECT_FALSE(game.screen.isShown(Window::PicturePanel));
+}
+
 TEST_F(CarBitmaps, TheExportAddsTheExtensionToWhateverTheBoxHolds) {
     setCarPicture(game, Vehicle::Mosse);
     exportCarPicture(game);

@@ -131,6 +131,13 @@ struct Garage : ::testing::Test {
     }
 };
 
+TEST_F(Garage, TalliListsTheCarsParkedInTheFolder) {
+    files.put("Mosse.tal", mosse);
+    files.put("Mosse.sav", "");
+    openGarage(game);
+    EXPECT_EQ(game.garageForm.parkedCars, FileNames{"Mosse.tal"});
+}
+
 TEST_F(Garage, AParkedCarComesBackAsItWasParked) {
     giveCar(Vehicle::Mosse);
     const PlayerCar before = career.car;

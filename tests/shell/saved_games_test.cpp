@@ -466,6 +466,23 @@ TEST_F(SavedGames, OpenAndDeleteTouchOnlySavedGamesOfTheFolder) {
     EXPECT_EQ(game.savedGamesForm.name, "");
 }
 
+TEST_F(SavedGames, OnlyTheMainWindowsTilanneCanSave) {
+    files.put("vanha.sav", savedGameFile(savedGameOf(game)));
+    showSavedGamesAtStart(game);
+    EXPECT_FALSE(game.savedGamesForm.canSave);
+    EXPECT_TRUE(game.screen.isShown(Window::Start));
+    EXPECT_EQ(game.savedGamesForm.files, FileNames{"vanha.sav"});
+    closeSavedGames(game);
+    EXPECT_TRUE(game.screen.isShown(Window::Main));
+    EXPECT_FALSE(game.screen.isShown(Window::Start));
+
+    game.screen.show(Window::GaragePanel);
+    showSavedGames(game);
+    EXPECT_TRUE(game.savedGamesForm.canSave);
+    EXPECT_TRUE(game.screen.isShown(Window::SavedGames));
+    EXPECT_FALSE(game.screen.isShown(Window::GaragePanel));
+}
+
 TEST_F(SavedGames, OpeningNeedsAPreview) {
     files.put("peli.sav", handWritten);
     game.savedGamesForm.name = "peli.sav";

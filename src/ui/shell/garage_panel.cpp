@@ -1,11 +1,15 @@
 #include "ui/shell/garage_panel.h"
 
+#include "shell/car_bitmaps.h"
+#include "shell/garage.h"
+#include "shell/high_scores.h"
 #include "shell/main_window.h"
 #include "shell/team_name.h"
 #include "ui/car_picture_box.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/shell/main_page.h"
+#include "ui/shell/picture_panel.h"
 #include "ui/sponsor_pictures.h"
 #include "ui/trophy_pictures.h"
 
@@ -67,6 +71,8 @@ GaragePanel::GaragePanel(MainPage& page, Gate& gate) : Panel("talli2", "Talli", 
     layout->addWidget(makeShelf(), 0, 1);
     layout->addWidget(makeRecord(), 1, 1);
     layout->addWidget(makeGarageFiles(), 0, 2, 2, 1);
+    // Over the shelf and the record while it is open.
+    layout->addWidget(new PicturePanel(this, gate), 0, 1, 2, 1);
     QPushButton* close = button("Command8", "Sulje", this);
     connect(close, &QPushButton::clicked, this, [this] { gate_.act(closeGarage); });
     layout->addWidget(close, 2, 2, Qt::AlignRight);
@@ -198,12 +204,17 @@ QWidget* GaragePanel::makeGarageFiles() {
     picked_->setObjectName("valittu");
     pickedRow->addWidget(picked_, 1);
     layout->addLayout(pickedRow);
-    // Parking, the high scores and the picture files arrive with the garage's files.
-    for (const auto& [name, caption] :
-         {std::pair{"Command27", "Aja talliin   >"}, std::pair{"Command18", "<    Ulos tallista"},
-          std::pair{"Command17", "Top 10 Pisteet"}, std::pair{"Command31", "Editoi"}}) {
-        QPushButton* pressed = button(name, caption, box);
-        pressed->setEnabled(false);
+    struct FileButton {
+        const char* name;
+        const char* caption;
+        void (*rule)(Game&);
+    };
+    for (const FileButton& file : {FileButton{"Command27", "Aja talliin   >", parkCar},
+                                   FileButton{"Command18", "<    Ulos tallista", takeOutCar},
+                                   FileButton{"Command17", "Top 10 Pisteet", showHighScores},
+                                   FileButton{"Command31", "Editoi", togglePicturePanel}}) {
+        QPushButton* pressed = button(file.name, file.caption, box);
+        connect(pressed, &QPushButton::clicked, this, [this, rule = file.rule] { gate_.act(rule); });
         layout->addWidget(pressed);
     }
     return box;

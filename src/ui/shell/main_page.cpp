@@ -13,6 +13,7 @@
 #include "racing/standings.h"
 #include "shell/completion.h"
 #include "shell/main_window.h"
+#include "shell/saved_games.h"
 #include "shop/showroom.h"
 #include "ui/frame.h"
 #include "ui/game_timer.h"
@@ -36,7 +37,7 @@ struct ViewButton {
 
 const std::array<ViewButton, 14>& viewButtons() {
     static const std::array<ViewButton, 14> buttons{{
-        {"Command22", "Tilanne", "Avaa, tallenna, uusi tilanne.", "buttons/saves", {}},
+        {"Command22", "Tilanne", "Avaa, tallenna, uusi tilanne.", "buttons/saves", showSavedGames},
         {"Command1", "Automyynti", "Paikallinen autoliike.", "buttons/shop", openShop},
         {"Command2", "Tekniikka", "Tilaa uutta tekniikkaa autoosi", "buttons/parts", openPartsPanel},
         {"Command3", "Työstö", "Työstä tekniikkasi loppuun", "buttons/machining", openMachiningPanel},

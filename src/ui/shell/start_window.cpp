@@ -2,6 +2,7 @@
 
 #include "shell/main_window.h"
 #include "shell/new_game.h"
+#include "shell/saved_games.h"
 #include "ui/game_timer.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
@@ -87,6 +88,7 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
     start_->setDefault(true);
     connect(start_, &QPushButton::clicked, this, [this] { this->gate().act(startLoading); });
     open_ = button("Command2", "Avaa tilanne", this);
+    connect(open_, &QPushButton::clicked, this, [this] { this->gate().act(showSavedGamesAtStart); });
     info_ = button("Command3", "Info", this);
     connect(info_, &QPushButton::clicked, this, [this] { this->gate().act(showStartInfo); });
 
@@ -177,7 +179,6 @@ void StartWindow::refresh(const Game& game) {
     const int room = barFrame_->width() - 2;
     bar_->setGeometry(1, 1, std::clamp(room * form.barWidth / loaderFrameWidth, 0, room),
                       barFrame_->height() - 2);
-    open_->setEnabled(false); // the saved games come with their window
 }
 
 } // namespace sprintys::ui

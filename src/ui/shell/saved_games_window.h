@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/small_window.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace sprintys::ui {
+
+class CarPictureBox;
+
+/// `Asetukset`: saves the career under a typed name, and previews, opens and deletes the saved games.
+class SavedGamesWindow final : public SmallWindow {
+    Q_OBJECT
+public:
+    SavedGamesWindow(QWidget* frame, Gate& gate);
+
+    void refresh(const Game& game) override;
+
+private:
+    QWidget* makePreview();
+
+    QLineEdit* name_;
+    QPushButton* save_;
+    QListWidget* files_;
+    QLabel* team_;
+    CarPictureBox* car_;
+    QLabel* power_;
+    QLabel* money_;
+    QLabel* division_;
+};
+
+} // namespace sprintys::ui

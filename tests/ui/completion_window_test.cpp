@@ -1,0 +1,73 @@
+#include "own_folder.h"
+#include "running_game.h"
+#include "shell/completion.h"
+#include "shell/high_scores.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace sprintys {
+namespace {
+
+using testing::OwnFolder;
+using testing::RunningGame;
+
+TEST(CompletionWindows, TheCodesCompleteTheGameIntoTheTableAndTheCareerGoesOn) {
+    OwnFolder folder;
+    folder.put("Topten.dat", highScoreFile({})); // every row emptied
+    RunningGame program;
+    program.game.folder = folder.path();
+    program.answerEveryBox();
+    QTest::mouseClick(program.find<QPushButton>("Alku", "Command1"), Qt::LeftButton);
+    ASSERT_TRUE(RunningGame::waitFor([&] { return program.windows.frame().isVisible(); }));
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command7"), Qt::LeftButton);
+    auto* team = program.find<QLineEdit>("Sprintys", "Kuski");
+    for (const char* code :
+         {"Sprintysmaljakko", "Sprintysvoitokset", "Sprintyskuppimaljat", "Sprintyskultamalja"}) {
+        team->selectAll();
+        QTest::keyClicks(team, code);
+    }
+
+    // The main window's timer finds the ten trophies.
+    auto* end = program.find<QWidget>("Sprintys", "loppu");
+    ASSERT_TRUE(RunningGame::waitFor([&] { return end->isVisible(); }));
+    EXPECT_FALSE(team->isVisible());
+    EXPECT_EQ(program.find<QPlainTextEdit>("Sprintys", "Lopputext")->toPlainText().toStdString(),
+              endText(Level::Normal));
+    auto* table = program.find<QWidget>("topten", "Command1");
+    ASSERT_TRUE(table->isVisible());
+    // 35 hp at 0.2 points each; a cheater's name is marked.
+    EXPECT_EQ(program.find<QLabel>("topten", "n1")->text(), "Sprintyskultamalja *");
+    EXPECT_EQ(program.find<QLabel>("topten", "p1")->text(), "7");
+    EXPECT_EQ(program.find<QLabel>("topten", "n2")->text(), "");
+
+    QTest::mouseClick(program.find<QPushButton>("topten", "Command1"), Qt::LeftButton);
+    EXPECT_FALSE(table->isVisible());
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command21"), Qt::LeftButton);
+    EXPECT_FALSE(end->isVisible());
+    EXPECT_EQ(program.find<QLabel>("Sprintys", "raha")->text(), "3000");
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command7"), Qt::LeftButton);
+    EXPECT_EQ(program.find<QLabel>("Sprintys", "Taso")->text(), "Ammattilainen");
+    EXPECT_TRUE(program.find<QWidget>("Sprintys", "Huijari")->isVisible());
+
+    // "Top 10 Pisteet" reads the table back from the file that the completion wrote.
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command17"), Qt::LeftButton);
+    EXPECT_EQ(program.find<QLabel>("topten", "n1")->text(), "Sprintyskultamalja *");
+}
+
+TEST(CompletionWindows, LopetaPeliOfTheEndPanelEndsTheGameWithoutAQuestion) {
+    RunningGame program;
+    program.gate.act([](Game& game) {
+        showOnlyView(game.screen, Window::Main);
+        game.screen.show(Window::EndPanel);
+    });
+    program.answerEveryBox();
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command20"), Qt::LeftButton);
+    EXPECT_TRUE(program.game.screen.hasQuit());
+    EXPECT_TRUE(program.told.empty());
+}
+
+} // namespace
+} // namespace sprintys

@@ -1,0 +1,93 @@
+#include "common/vehicle_catalogue.h"
+#include "own_folder.h"
+#include "running_game.h"
+#include "ui/car_picture_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace sprintys {
+namespace {
+
+using testing::OwnFolder;
+using testing::RunningGame;
+
+void clickFile(QListWidget* list, const QString& name) {
+    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << name.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+}
+
+/// A new game with a Mosse in use, and the garage panel open.
+class GarageFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program.game.folder = folder.path();
+        program.answerEveryBox();
+        QTest::mouseClick(program.find<QPushButton>("Alku", "Command1"), Qt::LeftButton);
+        ASSERT_TRUE(RunningGame::waitFor([&] { return program.windows.frame().isVisible(); }));
+        program.gate.act([](Game& game) { setCarPicture(game, Vehicle::Mosse); });
+        click("Command7");
+    }
+
+    void click(const char* name) {
+        QTest::mouseClick(program.find<QPushButton>("Sprintys", name), Qt::LeftButton);
+    }
+    const CarPicture& carShown() { return program.find<ui::CarPictureBox>("Sprintys", "auto")->picture(); }
+
+    OwnFolder folder;
+    RunningGame program;
+};
+
+TEST_F(GarageFiles, AParkedCarComesBackOutOfTheGarage) {
+    click("Command27");
+    EXPECT_EQ(program.told, std::vector<std::string>{"Auto ajettu talliin"});
+    EXPECT_TRUE(folder.has("Mosse.tal"));
+    EXPECT_TRUE(carShown().empty());
+
+    clickFile(program.find<QListWidget>("Sprintys", "talli"), "Mosse.tal");
+    EXPECT_EQ(program.find<QLabel>("Sprintys", "valittu")->text(), "Mosse.tal");
+    click("Command18");
+    EXPECT_EQ(program.told.back(), "Auto ajettu tallista");
+    EXPECT_FALSE(folder.has("Mosse.tal"));
+    EXPECT_EQ(carShown(), CarPicture(Vehicle::Mosse));
+    EXPECT_TRUE(program.find<QWidget>("Sprintys", "auto")->isVisible());
+    EXPECT_EQ(program.find<QListWidget>("Sprintys", "talli")->count(), 0);
+}
+
+TEST_F(GarageFiles, AnExportedPictureGoesBackOntoTheCarWithoutItsGround) {
+    auto* panel = program.find<QWidget>("Sprintys", "editoi");
+    click("Command31");
+    ASSERT_TRUE(panel->isVisible());
+    auto* name = program.find<QLineEdit>("Sprintys", "valittu2");
+    EXPECT_EQ(name->text(), "Kirjoita tähän nimi");
+    name->selectAll();
+    QTest::keyClicks(name, "kuva");
+    click("Command32");
+    EXPECT_TRUE(folder.has("kuva.bmp"));
+    EXPECT_EQ(name->text(), "kuva.bmp");
+
+    clickFile(panel->findChild<QListWidget*>("File1"), "kuva.bmp");
+    const CarPicture& preview = program.find<ui::CarPictureBox>("Sprintys", "autokuva")->picture();
+    ASSERT_NE(preview.bitmap(), nullptr);
+    EXPECT_EQ(preview.bitmap()->size, carModel(Vehicle::Mosse).size);
+
+    click("Command33");
+    const Bitmap* car = carShown().bitmap();
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(program.told.empty());
+    const auto alpha = [car](int x, int y) {
+        return qAlpha(car->pixels[static_cast<std::size_t>(y * car->size.width + x)]);
+    };
+    EXPECT_EQ(alpha(0, 0), 0);
+    EXPECT_EQ(alpha(car->size.width / 2, car->size.height / 2), 255);
+    EXPECT_EQ(program.game.shop.buffer.picture, carShown()); // the shop sees the painted car
+
+    click("Command35");
+    EXPECT_FALSE(panel->isVisible());
+}
+
+} // namespace
+} // namespace sprintys
