@@ -1,5 +1,6 @@
 #include "ui/shop/shop_page.h"
 
+#include "shop/car_sale.h"
 #include "shop/own_car.h"
 #include "shop/showroom.h"
 #include "ui/car_picture_box.h"
@@ -130,8 +131,12 @@ QWidget* ShopPage::makeDesk() {
     layout->addWidget(caption);
     layout->addSpacing(6);
 
+    QPushButton* sale = button("Command19", "Myy oma auto (Ei koria)", desk);
+    connect(sale, &QPushButton::clicked, this, [this] { gate_.act(sellCar); });
+    pointWith(sale, pointAtSale);
+    layout->addWidget(sale);
     QPushButton* editor = button("Command36", "Editoidut autot", desk);
-    editor->setEnabled(false); // the editor comes with its window
+    connect(editor, &QPushButton::clicked, this, [this] { gate_.act(openEditor); });
     pointWith(editor, pointAtEditorButton);
     layout->addWidget(editor);
     QPushButton* close = button("Command6", "Sulje", desk);
