@@ -72,7 +72,8 @@ TEST(Shop, ACarBoughtInTheShowroomStandsInTheGarageAfterSulje) {
 
     program.point("Command6");
     EXPECT_EQ(program.shopLabel("text1")->text(), "Sulje autokauppa");
-    EXPECT_FALSE(program.find<QPushButton>("Kauppa", "Command36")->isEnabled());
+    program.point("Command36");
+    EXPECT_EQ(program.shopLabel("text1")->text(), "Voi liittää oman auton autokauppaan");
     QTest::mouseClick(program.find<QPushButton>("Kauppa", "Command6"), Qt::LeftButton);
     EXPECT_FALSE(shop->isVisible());
     EXPECT_EQ(program.find<QLabel>("Sprintys", "raha")->text(), "500");
