@@ -108,8 +108,7 @@ public:
             return false;
         }
         QWidget* road = windows_.frame().findChild<QWidget*>("katu");
-        if (!qEnvironmentVariableIsSet("NOUP"))
-            sendKey(road, QEvent::KeyPress, Qt::Key_Up);
+        sendKey(road, QEvent::KeyPress, Qt::Key_Up);
         const bool ended = waitFor([this] { return game_.screen.isShown(Window::Main); }, 60'000);
         sendKey(road, QEvent::KeyRelease, Qt::Key_Up);
         measured_ = nullptr;
