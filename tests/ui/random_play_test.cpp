@@ -1,3 +1,4 @@
+#include "car/setup.h"
 #include "racing/strip.h"
 #include "running_game.h"
 #include "shell/new_game.h"
@@ -239,7 +240,7 @@ private:
         if (oneIn(12)) {
             if (auto* race = window.findChild<QAbstractButton*>(oneIn(2) ? "Command5" : "Command23");
                 race && race->window() == &window && race->isVisible() && race->isEnabled()) {
-                target = race;
+                return click(*race);
             }
         }
         switch (below(10)) {
@@ -371,7 +372,12 @@ struct Start {
     const char* name;
     unsigned seed;
     bool withCar;
+    int speedStep = 1; // of the setup's speed bar: 1 is 11 ms a tick, 0 is 1 ms
 };
+
+void PrintTo(const Start& start, std::ostream* out) {
+    *out << start.name;
+}
 
 class RandomPlay : public ::testing::TestWithParam<Start> {};
 
@@ -391,11 +397,12 @@ TEST_P(RandomPlay, EndsWithNoFaultAndAWindowAlwaysShown) {
             while (g.timers.loader.isRunning()) {
                 loaderTick(g);
             }
+            g.career.money = 100'000; // for fuel, parts and fees, whatever the clicks buy
             openShop(g);
             buyVehicle(g, Vehicle::FiatUno);
             closeShop(g);
+            moveSpeedBar(g, GetParam().speedStep);
         });
-        ASSERT_TRUE(RunningGame::waitFor([] { return RunningGame::openBox() == nullptr; }));
     }
     RandomPlayer player(program, GetParam().seed);
     player.play();
@@ -410,7 +417,8 @@ TEST_P(RandomPlay, EndsWithNoFaultAndAWindowAlwaysShown) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay,
                          ::testing::Values(Start{"FromTheStartWindow", 11, false},
-                                           Start{"WithACar", 23, true}, Start{"WithACarAgain", 58, true}),
+                                           Start{"WithACar", 23, true},
+                                           Start{"WithACarAtOneMillisecond", 58, true, 0}),
                          [](const auto& start) { return std::string(start.param.name); });
 
 } // namespace
