@@ -1,9 +1,11 @@
+#include "racing/strip.h"
 #include "running_game.h"
 #include "shell/new_game.h"
 #include "shop/showroom.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 
 namespace sprintys {
 namespace {
@@ -69,6 +71,32 @@ TEST(StripPage, LettingGoOfUpLetsTheRevsFall) {
     ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.revs >= 10; }));
     program.release(Qt::Key_Up);
     ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.revs < 0; }));
+}
+
+TEST(StripPage, WhatTheScreenShowsIsTheWholeSceneAtEveryStageOfARace) {
+    ProgramWithCar program;
+    Game& game = program.game;
+    QWidget& frame = program.windows.frame();
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command5"), Qt::LeftButton);
+    QWidget* road = program.road();
+    program.press(Qt::Key_Up);
+    // The screen is repainted only where things moved; a picture of the whole scene must match it.
+    const auto matches = [&] {
+        QTest::qWait(40); // the frame after the last tick has been painted
+        const QImage shown =
+            frame.screen()->grabWindow(frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = road->mapTo(&frame, QPoint(0, 0));
+        const QImage onScreen = shown.copy(QRect(at, road->size()));
+        const QImage whole = road->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return onScreen == whole;
+    };
+    ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.stagingTicks >= 30; }));
+    EXPECT_TRUE(matches()) << "the staging, with the revs and the lights";
+    ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.stagingTicks >= 66; }));
+    program.release(Qt::Key_Up);
+    program.press(Qt::Key_Space);
+    ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.raceTicks >= 40 || !isStripRunning(game); }));
+    EXPECT_TRUE(matches()) << "the race, with both cars on the way";
 }
 
 } // namespace

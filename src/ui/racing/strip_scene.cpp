@@ -113,8 +113,13 @@ void StripScene::show(const Game& game) {
     const bool first = game_ == nullptr || stillSurroundings_ != std::clamp(game.strip.surroundings, 1, 6);
     game_ = &game;
     if (first) {
+        lastMoving_ = {};
         return update();
     }
+    // Only what moves is painted again: where it stood, and where it stands.
+    const QRegion moving = movingRegion(game);
+    dirty_ += lastMoving_ + moving;
+    lastMoving_ = moving;
     if (nextFrame_.isActive()) {
         return; // the frame to come shows this tick too
     }
@@ -125,11 +130,43 @@ void StripScene::show(const Game& game) {
     updateMoving();
 }
 
-void StripScene::updateMoving() {
-    // Only the road and the nitrous bar beside it ever change.
+QRegion StripScene::movingRegion(const Game& game) const {
+    const RaceSetup& strip = game.strip;
     const QTransform toWidget = roadToWidget();
-    update(toWidget.mapRect(road.adjusted(-100, -100, 100, 100)).toAlignedRect());
-    update(toWidget.mapRect(nitrousFrame).toAlignedRect());
+    QRegion moving;
+    const auto add = [&](const QRectF& twips) {
+        if (!twips.isEmpty()) {
+            moving += toWidget.mapRect(twips).toAlignedRect().adjusted(-2, -2, 2, 2); // the antialiased edge
+        }
+    };
+    const QRectF onRoad = road.adjusted(0, -200, 0, 400); // where the cars are painted
+    add(carBox(strip.opponent) & onRoad);
+    add(carBox(strip.player) & onRoad);
+    for (const TyreMarks& marks : {strip.playerMarks, strip.opponentMarks}) {
+        for (const auto& [shown, left] :
+             {std::pair{marks.leftShown, marks.leftMark}, {marks.rightShown, marks.rightMark}}) {
+            if (shown) {
+                add({static_cast<double>(left), static_cast<double>(marks.top),
+                     static_cast<double>(marks.width), marks.length});
+            }
+        }
+    }
+    if (strip.slick.shown) {
+        add({strip.slick.left, strip.slick.top, static_cast<double>(strip.slick.width),
+             static_cast<double>(strip.slick.height)});
+    }
+    if (strip.dashboard.shown) {
+        add(dashboard);
+    }
+    if (game.career.car.has(Machining::Nitrous)) {
+        add(nitrousFrame);
+    }
+    return moving;
+}
+
+void StripScene::updateMoving() {
+    update(dirty_);
+    dirty_ = {};
 }
 
 QTransform StripScene::roadToWidget() const {

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,7 +32,8 @@ private:
     /// From road twips to widget pixels.
     QTransform roadToWidget() const;
     void paintStill(QPainter& painter) const;
-    /// The road and the nitrous bar, the only parts that move.
+    /// The cars, the marks, the slick, the dashboard and the nitrous bar: the parts that move.
+    QRegion movingRegion(const Game& game) const;
     void updateMoving();
     void paintDashboard(QPainter& painter) const;
 
@@ -39,6 +41,8 @@ private:
     QPixmap still_;
     QElapsedTimer sincePainted_;
     QTimer nextFrame_; // when ticks come faster than frames
+    QRegion lastMoving_;
+    QRegion dirty_; // to be painted by the next frame
     int stillSurroundings_ = 0;
 };
 
