@@ -18,6 +18,10 @@ fail() {
     echo "$who: FAILED: $*" >&2
     import -window root "$shots/failure.png" 2>/dev/null || true
     echo "$who: the screen at the failure is $shots/failure.png" >&2
+    if [[ -s $work/game.log ]]; then
+        echo "$who: what the program printed:" >&2
+        tail -n 20 "$work/game.log" >&2
+    fi
     exit 1
 }
 
