@@ -79,14 +79,16 @@ private:
 class RandomPlayer {
 public:
     RandomPlayer(RunningGame& program, unsigned seed) : program_(program), chance_(seed) {
-        QObject::connect(&program_.gate, &ui::Gate::acted, &program_.windows.frame(),
-                         [this] { countRaces(); });
+        QObject::connect(&program_.gate, &ui::Gate::acted, &alive_, [this] {
+            countRaces();
+            check();
+        });
     }
 
     /// Plays to the end of its bounds, then answers the boxes still open.
     void play() {
         started_ = std::chrono::steady_clock::now();
-        QTimer::singleShot(0, [this] { step(); });
+        QTimer::singleShot(0, &alive_, [this] { step(); });
         loop_.exec();
     }
 
@@ -117,12 +119,12 @@ private:
             if (!modal) {
                 return loop_.quit();
             }
-            QTimer::singleShot(1, [this] { step(); });
+            QTimer::singleShot(1, &alive_, [this] { step(); });
             return answer(*modal, true);
         }
         ++steps_;
         // The next step comes also while this one waits in a message box.
-        QTimer::singleShot(oneIn(8) ? below(60) : below(3), [this] { step(); });
+        QTimer::singleShot(oneIn(8) ? below(60) : below(3), &alive_, [this] { step(); });
         if (QWidget* popup = QApplication::activePopupWidget()) {
             act(*popup);
         } else if (modal) {
@@ -356,6 +358,7 @@ private:
     }
 
     RunningGame& program_;
+    QObject alive_; // what the steps to come hang on: they go with the player
     std::mt19937 chance_;
     QEventLoop loop_;
     Watchdog watchdog_;
