@@ -77,6 +77,18 @@ key_in() {
 grab() { import -window "$1" -crop "$2" +repage "$shots/$3.png"; }
 same_picture() { [[ $(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1 || true) == 0 ]]; }
 
+# Answers the message box "Sprintys" that is open with Return, again while it stays.
+answer_box() {
+    local box try
+    for try in 1 2 3; do
+        box=$(wait_window Sprintys 10) || fail "no message box came"
+        key_in "$box" Return
+        wait_gone Sprintys 2 && return 0
+        step "  the message box is still open, try $try"
+    done
+    fail "the message box stayed"
+}
+
 # The message boxes say "Sprintys" in their title bar; each is answered with Return until the frame
 # shows the page of this title, at most $2 seconds.
 answer_boxes_until() {
@@ -121,11 +133,19 @@ wait_for_exit() {
     step "  the program ended with exit code 0"
 }
 
-# Lopeta peli, answered Kyllä: Ei is the box's default, and Kyllä lies before it.
+# Lopeta peli, answered Kyllä: from the keyboard first (Ei is the box's default, and Kyllä lies before it),
+# then with the mouse, where Kyllä stands from the box's lower right corner.
 quit_game() {
-    local question
+    local question try width height
     question=$(wait_window "Sulje Sprintys 1.5" 10) || fail "no question on quitting"
     key_in "$question" shift+Tab space
+    for try in 1 2 3; do
+        wait_gone "Sulje Sprintys 1.5" 2 && break
+        step "  the question is still open, Kyllä clicked, try $try"
+        eval "$(xdotool getwindowgeometry --shell "$question")"
+        width=$WIDTH height=$HEIGHT
+        click_in "$question" $((width - 122)) $((height - 29))
+    done
     wait_for_exit
 }
 

@@ -50,9 +50,7 @@ grab "$frame" "$desk_bay" desk_empty
 bought=no
 for x in "${bay_x[@]}"; do
     click_in "$frame" "$x" $bay_y
-    box=$(wait_window Sprintys 5) || fail "buying gave no message"
-    key_in "$box" Return
-    wait_gone Sprintys 5 || fail "the message box stayed"
+    answer_box
     sleep 0.3
     grab "$frame" "$desk_bay" desk_now
     if ! same_picture desk_empty desk_now; then
@@ -97,9 +95,7 @@ click_in "$saves" 435 30 # "savenimi"
 xdotool key ctrl+a
 xdotool type --delay 40 "ajo1"
 click_in "$saves" 617 30 # "Tallenna tilanne"
-box=$(wait_window Sprintys 10) || fail "saving gave no message"
-key_in "$box" Return
-wait_gone Sprintys 5 || fail "the message box stayed"
+answer_box
 [[ -s $work/saves/ajo1.sav ]] || fail "no ajo1.sav was written"
 step "  ajo1.sav, $(wc -l <"$work/saves/ajo1.sav") lines"
 key_in "$saves" Escape
@@ -118,8 +114,7 @@ saves=$(wait_window "Tallenna / Avaa Tilanne" 10) || fail "the saved-game window
 click_in "$saves" 58 70 # the first file of "File1"
 sleep 0.5
 click_in "$saves" 78 30 # "Avaa tilanne"
-box=$(wait_window Sprintys 10) || fail "opening gave no message"
-key_in "$box" Return
+answer_box
 frame=$(wait_window "$main_title" 20) || fail "the main window did not come with the save"
 sleep 0.5
 grab "$frame" "$money_region" money_opened
