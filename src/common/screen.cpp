@@ -1,6 +1,7 @@
 #include "common/screen.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sprintys {
 
@@ -31,6 +32,14 @@ std::optional<Window> Screen::frontPage() const {
         return window == Window::Main || window == Window::Shop;
     });
     return last == shown_.rend() ? std::nullopt : std::optional(*last);
+}
+
+bool Screen::showsAnyWindow() const {
+    using enum Window;
+    constexpr std::array smallWindows{Start,   SavedGames, HighScores, Setup,   Editor,
+                                      Classes, WorldMap,   Sponsors,   Betting, Magazine};
+    return frontPage() ||
+           std::ranges::any_of(smallWindows, [this](Window window) { return isShown(window); });
 }
 
 void hideViews(Screen& screen, std::initializer_list<MainView> spared) {

@@ -58,6 +58,9 @@ public:
 
     /// The page that fills the screen. A race or a competition stays in front until it is over.
     std::optional<Window> frontPage() const;
+
+    /// A page or a small window is up. The panels lie on the pages, so one left shown shows nothing alone.
+    bool showsAnyWindow() const;
     bool isRacing() const { return isShown(Window::Strip) || isShown(Window::Road); }
 
     /// Has every window built now, so that none keeps the player waiting later.

@@ -46,7 +46,7 @@ void quitAtOnce(Game& game) {
 
 void closeStartWindow(Game& game) {
     game.screen.hide(Window::Start);
-    if (game.screen.shown().empty()) {
+    if (!game.screen.showsAnyWindow()) {
         game.screen.quit();
     }
 }

@@ -394,6 +394,10 @@ void closeSavedGames(Game& game) {
         game.screen.show(Window::Main);
     }
     game.savedGamesForm.canSave = true;
+    // Opened from the start window, which was closed since: the last window goes, and the program with it.
+    if (!game.screen.showsAnyWindow()) {
+        game.screen.quit();
+    }
 }
 
 } // namespace sprintys

@@ -1,5 +1,6 @@
 #include "car/part_lists.h"
 #include "shell/car_numbers.h"
+#include "shell/main_window.h"
 #include "shell/saved_games.h"
 #include "support/finnish_numbers.h"
 #include "support/game_in_folder.h"
@@ -481,6 +482,15 @@ TEST_F(SavedGames, OnlyTheMainWindowsTilanneCanSave) {
     EXPECT_TRUE(game.savedGamesForm.canSave);
     EXPECT_TRUE(game.screen.isShown(Window::SavedGames));
     EXPECT_FALSE(game.screen.isShown(Window::GaragePanel));
+}
+
+TEST_F(SavedGames, ClosingTheLastWindowEndsTheProgram) {
+    game.screen.show(Window::PicturePanel); // left shown from the garage of a game before; on no page now
+    showSavedGamesAtStart(game);
+    closeStartWindow(game);
+    EXPECT_FALSE(game.screen.hasQuit()) << "the saved games are still shown";
+    closeSavedGames(game);
+    EXPECT_TRUE(game.screen.hasQuit()) << "no window is left";
 }
 
 TEST_F(SavedGames, OpeningNeedsAPreview) {

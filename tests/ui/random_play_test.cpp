@@ -1,4 +1,5 @@
 #include "car/setup.h"
+#include "own_folder.h"
 #include "racing/strip.h"
 #include "running_game.h"
 #include "shell/new_game.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -20,6 +22,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -27,6 +30,7 @@
 namespace sprintys {
 namespace {
 
+using testing::OwnFolder;
 using testing::RunningGame;
 using namespace std::chrono_literals;
 
@@ -111,7 +115,7 @@ private:
     void step() {
         watchdog_.stepped();
         if (program_.game.screen.hasQuit()) {
-            faults.push_back("the program was ended");
+            fault("the program was ended");
             return loop_.quit();
         }
         QWidget* modal = QApplication::activeModalWidget();
@@ -155,40 +159,67 @@ private:
 
     void check() {
         if (shownWindows().empty()) {
-            faults.push_back("no window was shown at step " + std::to_string(steps_));
+            fault("no window was shown at step " + std::to_string(steps_));
         }
     }
 
-    /// A race is counted once: between one start and the next, the results grow by one at most.
+    /// The fault, with the game's windows and what the player last did.
+    void fault(std::string what) {
+        what += "; the game shows windows";
+        for (const Window window : program_.game.screen.shown()) {
+            what += ' ';
+            what += std::to_string(static_cast<int>(window));
+        }
+        what += "; the last steps:";
+        for (const std::string& done : recent_) {
+            what += "\n  ";
+            what += done;
+        }
+        faults.push_back(std::move(what));
+    }
+
+    void note(const QWidget& target, const QString& what) {
+        recent_.push_back(QStringLiteral("%1 %2/%3 (%4)")
+                              .arg(what, target.window()->objectName(), target.objectName(),
+                                   QString::fromLatin1(target.metaObject()->className()))
+                              .toStdString());
+        if (recent_.size() > 12) {
+            recent_.pop_front();
+        }
+    }
+
+    /// A race is counted once: from its start, through the action that ends it, the results grow by one at
+    /// most. What changes them outside a race (opening a saved game) starts the count afresh.
     void countRaces() {
         const Game& game = program_.game;
         const Timers& timers = game.timers;
         const bool racing = timers.staging.isRunning() || timers.stripRace.isRunning() ||
                             timers.roadLights.isRunning() || timers.roadRace.isRunning();
         const int results = game.career.wins + game.career.losses;
-        if (racing && !racing_) {
-            ++races_;
+        if (!racing_) {
+            resultsAtStart_ = results;
+            if (racing) {
+                ++races_;
+            }
+        } else if (results > resultsAtStart_ + 1) {
+            fault("race " + std::to_string(races_) + " was counted " +
+                  std::to_string(results - resultsAtStart_) + " times");
             resultsAtStart_ = results;
         }
         racing_ = racing;
-        if (races_ > 0 && results > resultsAtStart_ + 1) {
-            faults.push_back("race " + std::to_string(races_) + " was counted " +
-                             std::to_string(results - resultsAtStart_) + " times");
-            resultsAtStart_ = results;
-        }
     }
 
-    /// Anything but ending the program.
+    /// Anything but ending the program: closing the last window shown, or the end panel's quit.
     bool wouldEndTheProgram(const QWidget& target, int key) const {
-        const Screen& screen = program_.game.screen;
-        const bool onlyTheStart = screen.shown().size() == 1 && screen.isShown(Window::Start);
-        if (onlyTheStart && target.window()->objectName() == "Alku" && key == Qt::Key_Escape) {
+        const bool pressed =
+            key == 0 || key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+        const auto* button = qobject_cast<const QAbstractButton*>(&target);
+        const bool lastWindow =
+            program_.game.screen.shown().size() == 1 && target.window() != &program_.windows.frame();
+        if (lastWindow && (key == Qt::Key_Escape || (button && button->text() == "Sulje" && pressed))) {
             return true;
         }
-        const auto* button = qobject_cast<const QAbstractButton*>(&target);
-        const bool endPanelQuit = button && button->objectName() == "Command20";
-        return endPanelQuit &&
-               (key == 0 || key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+        return button && button->objectName() == "Command20" && pressed;
     }
 
     void answer(QWidget& modal, bool toClose) {
@@ -200,6 +231,7 @@ private:
         if (box->windowTitle() == quitQuestion) {
             for (QAbstractButton* button : buttons) {
                 if (button->text() == "Ei") {
+                    note(*button, "answer");
                     return QTest::mouseClick(button, Qt::LeftButton);
                 }
             }
@@ -211,10 +243,15 @@ private:
             const Qt::Key key =
                 pick(std::array{Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Up, Qt::Key_A});
             QWidget* target = QApplication::focusWidget();
+            note(*box, "a key at the box");
             return tap(target && target->window() == box ? *target : *box, key);
         }
         if (!buttons.isEmpty()) {
-            QTest::mouseClick(pick(buttons), Qt::LeftButton);
+            QAbstractButton* answer = pick(buttons);
+            note(*answer,
+                 ("answer " + answer->text().toStdString() + " to \"" + box->text().toStdString() + "\"")
+                     .c_str());
+            QTest::mouseClick(answer, Qt::LeftButton);
         }
     }
 
@@ -260,6 +297,7 @@ private:
         case 8: return release();
         default:
             if (oneIn(6) && !wouldEndTheProgram(window, Qt::Key_Escape)) {
+                note(window, "close");
                 window.close(); // its title bar's close button
             }
             return;
@@ -270,6 +308,7 @@ private:
         if (wouldEndTheProgram(target, 0)) {
             return;
         }
+        note(target, "click");
         if (auto* list = qobject_cast<QListWidget*>(&target); list && list->count() > 0) {
             const QRect item = list->visualItemRect(list->item(below(list->count())));
             if (item.isValid()) {
@@ -320,6 +359,7 @@ private:
         if (wouldEndTheProgram(target, pressed)) {
             return;
         }
+        note(target, "key " + QKeySequence(pressed).toString());
         if (oneIn(3) && !held_) {
             // Held down, with the desktop's repeats, until a later step lets go.
             held_ = pressed;
@@ -346,14 +386,17 @@ private:
         QTest::sendKeyEvent(QTest::Click, &target, key, textOf(key), Qt::NoModifier);
     }
 
+    /// The desktop sends the release where the keyboard is now: to a control that went out of sight with its
+    /// page, it sends nothing.
     void release() {
-        if (held_) {
-            QWidget* target = heldBy_ ? heldBy_.data() : QApplication::focusWidget();
-            const Qt::Key key = *held_;
-            held_.reset();
-            if (target) {
-                QTest::sendKeyEvent(QTest::Release, target, key, textOf(key), Qt::NoModifier);
-            }
+        if (!held_) {
+            return;
+        }
+        const Qt::Key key = *held_;
+        held_.reset();
+        QWidget* target = heldBy_ && heldBy_->isVisible() ? heldBy_.data() : QApplication::focusWidget();
+        if (target && target->isVisible()) {
+            QTest::sendKeyEvent(QTest::Release, target, key, textOf(key), Qt::NoModifier);
         }
     }
 
@@ -367,6 +410,7 @@ private:
     int races_ = 0;
     bool racing_ = false;
     int resultsAtStart_ = 0;
+    std::deque<std::string> recent_;
     std::optional<Qt::Key> held_;
     QPointer<QWidget> heldBy_;
 };
@@ -385,7 +429,9 @@ void PrintTo(const Start& start, std::ostream* out) {
 class RandomPlay : public ::testing::TestWithParam<Start> {};
 
 TEST_P(RandomPlay, EndsWithNoFaultAndAWindowAlwaysShown) {
+    OwnFolder folder; // what the clicks save stays with this run
     RunningGame program;
+    program.game.folder = folder.path();
     if (GetParam().withCar) {
         // A career under way, so that the races come sooner.
         QTimer answerer;
