@@ -61,6 +61,9 @@ constexpr std::size_t firstRaceButton = 11;
 
 MainPage::MainPage(Frame& frame, Gate& gate) : Backdrop("shell/garage", &frame), frame_(frame), gate_(gate) {
     setObjectName("Sprintys");
+    // The page itself takes the keyboard when it comes back from a race, so that a key still held from the
+    // strip lands on no button.
+    setFocusPolicy(Qt::ClickFocus);
     setWindowTitle(frame.windowTitle());
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(18, 12, 18, 18);
