@@ -11,9 +11,15 @@
 
 namespace sprintys::ui {
 
+namespace {
+
+const char* const mainCaption = "Sprintys peli Versio 1.56";
+
+} // namespace
+
 Frame::Frame(Gate& gate) : gate_(gate), pages_(new QStackedWidget(this)) {
     setObjectName("kehys");
-    setWindowTitle("Sprintys peli Versio 1.56");
+    setWindowTitle(mainCaption);
     setWindowIcon(pictureIcon("shell/icon"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -67,6 +73,8 @@ void Frame::showPage(const Game& game) {
     }
     const bool changed = pages_->currentWidget() != page || !isVisible();
     pages_->setCurrentWidget(page);
+    // The frame bears the caption of its front page; the main window's is the game's own.
+    setWindowTitle(page->windowTitle().isEmpty() ? QString(mainCaption) : page->windowTitle());
     if (!isVisible()) {
         showMaximized();
     }

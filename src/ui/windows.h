@@ -9,6 +9,7 @@ namespace sprintys::ui {
 class MainPage;
 class StartWindow;
 class GaragePanel;
+class RoadPage;
 
 /// Every window of the game, built once and kept for the whole run.
 class Windows {
@@ -23,6 +24,7 @@ private:
     MainPage* main_;
     StartWindow* start_;
     GaragePanel* garage_;
+    RoadPage* road_;
 };
 
 } // namespace sprintys::ui

@@ -1,5 +1,6 @@
 #include "ui/shell/main_page.h"
 
+#include "racing/long_distance.h"
 #include "shell/main_window.h"
 #include "ui/frame.h"
 #include "ui/game_timer.h"
@@ -34,7 +35,7 @@ const std::array<ViewButton, 14>& viewButtons() {
         {"Command29", "Veikkaus", "Sprintyskisojen pitkäveto", "buttons/betting", {}},
         {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", {}},
         {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", {}},
-        {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", {}},
+        {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", launchLongDistance},
         {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", {}},
         {"Cuppi", "Cup kisat", "Viimekauden voittajien cup", "buttons/cup", {}},
     }};
