@@ -239,13 +239,14 @@ const QPixmap& RoadScene::carLook(CarLook& look, const RoadSight::Car& car, cons
 
     // The sun stands high and a little behind: a soft shadow down the road and to the right.
     painter.setPen(Qt::NoPen);
-    const double radius = box.width() * 0.22;
-    for (const auto& [grow, alpha] : {std::pair(0.09, 26), std::pair(0.05, 32), std::pair(0.02, 40)}) {
+    const QRectF body =
+        box.adjusted(box.width() * 0.08, box.height() * 0.03, -box.width() * 0.08, -box.height() * 0.03)
+            .translated(box.width() * 0.09, box.height() * 0.05);
+    const double radius = box.width() * 0.3;
+    for (const auto& [grow, alpha] : {std::pair(0.08, 20), std::pair(0.04, 26), std::pair(0.0, 34)}) {
         painter.setBrush(QColor(8, 12, 16, alpha));
         const double by = box.width() * grow;
-        const QRectF shadow =
-            box.translated(box.width() * 0.05, box.height() * 0.04).adjusted(-by, -by, by, by);
-        painter.drawRoundedRect(shadow, radius, radius);
+        painter.drawRoundedRect(body.adjusted(-by, -by, by, by), radius, radius);
     }
 
     paintCarPicture(painter, box, car.picture);
