@@ -40,6 +40,9 @@ QRectF RaceScene::visibleTwips() const {
 }
 
 void RaceScene::repaintSoon(const QRectF& twips) {
+    if (twips.isEmpty()) {
+        return;
+    }
     dirty_ += toPixels(twips).toAlignedRect().adjusted(-1, -1, 1, 1);
     if (due_.isActive()) {
         return;
@@ -63,8 +66,7 @@ void RaceScene::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     // The moving part covers what lies under it.
-    const QRegion still =
-        event->region().subtracted(toPixels(movingTwips()).toAlignedRect().adjusted(1, 1, -1, -1));
+    const QRegion still = event->region().subtracted(toPixels(movingTwips()).toAlignedRect());
     for (const QRect& area : still) {
         painter.drawPixmap(area, still_,
                            QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));

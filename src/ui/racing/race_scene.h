@@ -28,7 +28,7 @@ protected:
     virtual void paintStill(QPainter& painter) = 0;
     /// The rest, over the cache, at every repaint.
     virtual void paintMoving(QPainter& painter) = 0;
-    /// Where `paintMoving` draws, in twips; it covers all of it at every repaint.
+    /// Where `paintMoving` draws, in twips; it covers all of it, to the whole pixel, at every repaint.
     virtual QRectF movingTwips() const = 0;
     /// The size has changed: pictures made for the old one are of no more use.
     virtual void forgetPictures() {}

@@ -42,10 +42,10 @@ constexpr double lightSide = 495;
 constexpr double advertType = 360; // 18 point
 
 constexpr QRectF distancePlate{840, 0, 735, 330};
+constexpr double distanceType = 240; // 12 point
 
 /// Room around a car for its shadow, in its widths.
 constexpr double shadowRoom = 0.15;
-constexpr double distanceType = 240; // 12 point
 
 QSizeF carSize(const CarPicture& picture) {
     const Size size = picture.size();
@@ -75,6 +75,7 @@ QRectF carArea(const RoadSight::Car& car) {
     return QRectF(*car.place, size).adjusted(-room, -room, room, room);
 }
 
+/// Sharp below 400, then a step more every 200 up to 1000.
 int blurAt(double speed) {
     return static_cast<int>(std::clamp((speed - 200) / 200, 0.0, blurLengths.size() - 1.0));
 }
@@ -183,8 +184,8 @@ const QPixmap& RoadScene::roadTile(int blur) {
     if (!tile.isNull() && tile.devicePixelRatio() == ratio && tile.deviceIndependentSize().toSize() == size) {
         return tile;
     }
-    // Opaque, so that it is copied onto the screen rather than blended. Faster, the average of copies along
-    // the road, each shifted a little further; the tile wraps round.
+    // Opaque, so that it is copied onto the screen rather than blended. At speed, the average of copies
+    // along the road, each shifted a little further; the tile wraps round.
     const QPixmap sharp = picture("race/road_tile", size, ratio);
     QImage drawn(sharp.size(), QImage::Format_RGB32);
     drawn.setDevicePixelRatio(ratio);
@@ -204,14 +205,18 @@ const QPixmap& RoadScene::roadTile(int blur) {
 }
 
 void RoadScene::paintMoving(QPainter& painter) {
+    // All at once, so that no step of speed has to wait for its picture in the middle of a race.
+    for (std::size_t blur = 0; blur < tiles_.size(); ++blur) {
+        roadTile(static_cast<int>(blur));
+    }
     const QPixmap& tile = roadTile(sight_.blur);
     const QSizeF tileSize = tile.deviceIndependentSize();
     const QRectF column = toPixels(movingTwips());
+    const QRect covered = column.toAlignedRect();
     // Each frame shows the road a ninth of a tile further on: it runs up past the cars.
-    const double offset = tileSize.height() * (sight_.frame - 1) / LongRaceSetup::frameCount;
-    painter.drawTiledPixmap(
-        QRectF(std::round(column.left()), column.top(), tileSize.width(), column.height()), tile,
-        QPointF(0, offset));
+    const double along = tileSize.height() * (sight_.frame - 1) / LongRaceSetup::frameCount;
+    painter.drawTiledPixmap(covered, tile,
+                            QPointF(covered.left() - column.left(), covered.top() - column.top() + along));
 
     paintCar(painter, rivalLook_, sight_.rival);
     paintCar(painter, playerLook_, sight_.player);
@@ -275,7 +280,7 @@ void RoadScene::paintBanner(QPainter& painter, double top) {
     const QRectF banner = toPixels(QRectF(0, top, roadWidth, bannerHeight));
     painter.drawPixmap(banner.topLeft(), picture("race/banner", banner.size().toSize(), ratio));
 
-    // Blank, the panel is black, as the text of a button was.
+    // A blank banner has the black of a button's text.
     QColor background = Qt::black;
     QColor ink = Qt::white;
     QString caption;
