@@ -10,6 +10,7 @@
 #include "ui/knockout/class_window.h"
 #include "ui/knockout/knockout_page.h"
 #include "ui/knockout/world_map_window.h"
+#include "ui/racing/road_page.h"
 #include "ui/racing/standings_panel.h"
 #include "ui/racing/strip_page.h"
 #include "ui/shell/end_panel.h"
@@ -35,6 +36,7 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     new EndPanel(main, gate);
     new LoanPanel(main, gate);
     new StripPage(frame, gate);
+    new RoadPage(frame, gate);
     new ShopPage(frame, gate);
     frame.addWindow(Window::Start, *new StartWindow(&frame, gate));
     frame.addWindow(Window::Sponsors, *new SponsorWindow(&frame, gate));

@@ -9,6 +9,7 @@
 #include "economy/sponsors.h"
 #include "knockout/classes.h"
 #include "knockout/knockout.h"
+#include "racing/long_distance.h"
 #include "racing/quarter_mile.h"
 #include "racing/standings.h"
 #include "shell/completion.h"
@@ -48,7 +49,7 @@ const std::array<ViewButton, 14>& viewButtons() {
         {"Command29", "Veikkaus", "Sprintyskisojen pitkäveto", "buttons/betting", openBetting},
         {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", readMagazine},
         {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", openClasses},
-        {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", {}},
+        {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", launchLongDistance},
         {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", launchQuarterMile},
         {"Cuppi", "Cup kisat", "Viimekauden voittajien cup", "buttons/cup", enterNationalCup},
     }};
