@@ -120,11 +120,13 @@ struct Program {
         return nullptr;
     }
 
-    /// A key on the strip's road, as the keyboard gives it.
+    /// A key on the race page in front, as the keyboard gives it.
     void key(QEvent::Type type, int code) {
-        QWidget* road = find("tie", "katu");
+        QWidget* page =
+            windows.frame().findChild<QWidget*>(game.screen.isShown(Window::Road) ? "pitkä" : "tie");
+        QWidget* target = page && page->focusProxy() ? page->focusProxy() : page;
         QKeyEvent event(type, code, Qt::NoModifier);
-        QApplication::sendEvent(road ? road : QApplication::focusWidget(), &event);
+        QApplication::sendEvent(target, &event);
     }
 };
 
@@ -214,10 +216,32 @@ void backToTheMainWindow(Program& program) {
     settle();
 }
 
+/// The 1000 m road through its button, as the player enters it: away at green, steering a little.
+void raceOnTheRoad(Program& program) {
+    auto* enter = qobject_cast<QAbstractButton*>(program.find("Sprintys", "Command23"));
+    if (!enter || !enter->isEnabled()) {
+        return;
+    }
+    enter->click();
+    settle();
+    if (!program.game.screen.isShown(Window::Road)) {
+        return;
+    }
+    const LongRaceSetup& road = program.game.road;
+    waitFor([&] { return road.lights.back() == Light::Green; }, 20000);
+    program.key(QEvent::KeyPress, Qt::Key_Space);
+    program.key(QEvent::KeyRelease, Qt::Key_Space);
+    waitFor([&] { return road.metresLeft < 850; }, 20000);
+    program.key(QEvent::KeyPress, Qt::Key_Right);
+    program.key(QEvent::KeyRelease, Qt::Key_Right);
+    waitFor([&] { return road.metresLeft < 700 || !program.game.screen.isShown(Window::Road); }, 20000);
+}
+
 struct Shot {
     const char* name;
     std::function<void(Program&)> setUp;
-    int settling = 250; // ms before the grab; a race goes on meanwhile
+    int settling = 250;            // ms before the grab; a race goes on meanwhile
+    std::optional<Window> shows{}; // the shot is left out when this is not on the screen
 };
 
 /// In the order of a career, each shot going on from the one before.
@@ -332,6 +356,12 @@ std::vector<Shot> shots() {
          },
          20},
         {"strip", [](P& p) { raceOnTheStrip(p); }, 20},
+        {"road",
+         [](P& p) {
+             backToTheMainWindow(p);
+             raceOnTheRoad(p);
+         },
+         20, Window::Road},
         // The team name's codes fit the extras, the machining and trophies, and open the cup.
         {"main-with-cup",
          [](P& p) {
@@ -400,6 +430,10 @@ int run(const QString& folder, const QStringList& wanted) {
             continue;
         }
         settle(shot.settling);
+        if (shot.shows && !program.game.screen.isShown(*shot.shows)) {
+            std::fprintf(stderr, "%s: its window did not come up, no shot\n", shot.name);
+            continue;
+        }
         const QString file = folder + "/" + shot.name + ".png";
         if (!screenImage(program).save(file)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(file));
