@@ -1,10 +1,15 @@
 #include "ui/gate.h"
 
+#include <utility>
+
 namespace sprintys::ui {
 
 void Gate::act(const Action& action) {
     if (busy_ || refreshing_) {
         return;
+    }
+    if (beforeNextAction_) {
+        std::exchange(beforeNextAction_, {})();
     }
     busy_ = true;
     action(game_);
@@ -18,6 +23,9 @@ void Gate::refreshAll() {
     refreshing_ = true;
     for (View* view : views_) {
         view->refresh(game_);
+    }
+    if (last_) {
+        last_->refresh(game_);
     }
     refreshing_ = !outer;
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace sprintys::ui {
@@ -34,9 +35,14 @@ public:
     bool isBusy() const { return busy_; }
     const Game& game() const { return game_; }
 
-    /// Views are refreshed in the order they were added.
+    /// Views are refreshed in the order they were added, and the last view after all of them.
     void addView(View& view) { views_.push_back(&view); }
+    void setLastView(View& view) { last_ = &view; }
     void refreshAll();
+
+    /// Work that must be done before the next action runs, such as building the windows it may show. An
+    /// empty one takes the work back.
+    void beforeNextAction(std::function<void()> work) { beforeNextAction_ = std::move(work); }
 
 signals:
     /// After every action; the program ends when the game says so.
@@ -47,6 +53,8 @@ private:
     bool busy_ = false;
     bool refreshing_ = false;
     std::vector<View*> views_;
+    View* last_ = nullptr;
+    std::function<void()> beforeNextAction_;
 };
 
 } // namespace sprintys::ui

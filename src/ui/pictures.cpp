@@ -50,7 +50,7 @@ QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelR
 
 QIcon pictureIcon(const QString& name) {
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int side : {16, 24, 32, 48, 64, 128}) {
         icon.addPixmap(picture(name, {side, side}));
     }
     return icon;

@@ -22,12 +22,64 @@
 #include "ui/shop/editor_window.h"
 #include "ui/shop/shop_page.h"
 
-namespace sprintys::ui {
+#include <QEvent>
+#include <QTimer>
 
-Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
+#include <functional>
+#include <utility>
+
+namespace sprintys::ui {
+namespace {
+
+/// Calls back once the watched widget has been painted for the first time.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint(QWidget& watched, std::function<void()> then) : QObject(&watched), then_(std::move(then)) {
+        watched.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && then_) {
+            // After the paint has reached the screen.
+            QTimer::singleShot(0, this, std::exchange(then_, {}));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
+
+Windows::Windows(Gate& gate) : gate_(gate), frame_(std::make_unique<Frame>(gate)) {
     // Every window is a child of the frame and lives as long as it. The frame decides what is shown, so it
     // looks last.
     Frame& frame = *frame_;
+    gate.setLastView(frame);
+    auto* start = new StartWindow(&frame, gate);
+    frame.addWindow(Window::Start, *start);
+    // The start window is up in the time that an empty window takes; the rest is built behind it.
+    new FirstPaint(*start, [this] { finish(); });
+    gate.beforeNextAction([this] { finish(); });
+}
+
+Windows::~Windows() {
+    gate_.beforeNextAction({});
+}
+
+void Windows::finish() {
+    if (!finished_) {
+        finished_ = true;
+        gate_.beforeNextAction({});
+        buildTheRest();
+        gate_.refreshAll();
+    }
+}
+
+void Windows::buildTheRest() {
+    Frame& frame = *frame_;
+    Gate& gate = gate_;
     auto& main = *new MainPage(frame, gate);
     new GaragePanel(main, gate);
     new PartsPanel(main, gate);
@@ -38,7 +90,6 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     new StripPage(frame, gate);
     new RoadPage(frame, gate);
     new ShopPage(frame, gate);
-    frame.addWindow(Window::Start, *new StartWindow(&frame, gate));
     frame.addWindow(Window::Sponsors, *new SponsorWindow(&frame, gate));
     frame.addWindow(Window::Betting, *new BettingWindow(&frame, gate));
     frame.addWindow(Window::Magazine, *new MagazineWindow(frame, gate));
@@ -49,9 +100,6 @@ Windows::Windows(Gate& gate) : frame_(std::make_unique<Frame>(gate)) {
     frame.addWindow(Window::Editor, *new EditorWindow(&frame, gate));
     frame.addWindow(Window::SavedGames, *new SavedGamesWindow(&frame, gate));
     frame.addWindow(Window::HighScores, *new HighScoresWindow(&frame, gate));
-    gate.addView(frame);
 }
-
-Windows::~Windows() = default;
 
 } // namespace sprintys::ui

@@ -27,6 +27,7 @@ struct RunningGame {
     ui::Windows windows{gate};
 
     RunningGame() {
+        windows.finish(); // every window at hand from the start
         messages.attach(gate);
         messageParent = &windows.frame();
         gate.refreshAll();

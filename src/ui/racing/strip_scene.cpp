@@ -35,6 +35,10 @@ constexpr QPointF nitrousBar{1440 - roadInWindow.x(), 120 - roadInWindow.y()};
 constexpr double nitrousBarHeight = 160;
 constexpr QRectF nitrousFrame{nitrousBar.x() - 440, nitrousBar.y() - 120, 1400, 440};
 
+/// At a 1 ms animation interval a frame for every tick would take the time of the ticks: the scene is
+/// painted at most this often, in ms, and a frame shows the latest tick.
+constexpr int shortestFrame = 10;
+
 const char* lightPicture(Light light) {
     switch (light) {
     case Light::Red: return "race/light_red";
@@ -100,6 +104,9 @@ StripScene::StripScene(QWidget* page) : QWidget(page) {
     setObjectName("katu");
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    nextFrame_.setSingleShot(true);
+    nextFrame_.setTimerType(Qt::PreciseTimer);
+    connect(&nextFrame_, &QTimer::timeout, this, &StripScene::updateMoving);
 }
 
 void StripScene::show(const Game& game) {
@@ -108,6 +115,17 @@ void StripScene::show(const Game& game) {
     if (first) {
         return update();
     }
+    if (nextFrame_.isActive()) {
+        return; // the frame to come shows this tick too
+    }
+    const qint64 since = sincePainted_.isValid() ? sincePainted_.elapsed() : shortestFrame;
+    if (since < shortestFrame) {
+        return nextFrame_.start(static_cast<int>(shortestFrame - since));
+    }
+    updateMoving();
+}
+
+void StripScene::updateMoving() {
     // Only the road and the nitrous bar beside it ever change.
     const QTransform toWidget = roadToWidget();
     update(toWidget.mapRect(road.adjusted(-100, -100, 100, 100)).toAlignedRect());
@@ -136,6 +154,7 @@ void StripScene::paintStill(QPainter& painter) const {
 }
 
 void StripScene::paintEvent(QPaintEvent* event) {
+    sincePainted_.start();
     QPainter painter(this);
     if (!game_) {
         return painter.fillRect(rect(), Qt::black);

@@ -2,7 +2,9 @@
 
 #include "common/game.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 namespace sprintys::ui {
@@ -28,10 +30,14 @@ private:
     /// From road twips to widget pixels.
     QTransform roadToWidget() const;
     void paintStill(QPainter& painter) const;
+    /// The road and the nitrous bar, the only parts that move.
+    void updateMoving();
     void paintDashboard(QPainter& painter) const;
 
     const Game* game_ = nullptr;
     QPixmap still_;
+    QElapsedTimer sincePainted_;
+    QTimer nextFrame_; // when ticks come faster than frames
     int stillSurroundings_ = 0;
 };
 

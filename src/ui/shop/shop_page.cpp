@@ -168,7 +168,7 @@ bool ShopPage::eventFilter(QObject* watched, QEvent* event) {
 
 void ShopPage::refresh(const Game& game) {
     if (game.screen.allLoaded()) {
-        drawAheadOfTime(devicePixelRatioF());
+        drawAheadOfTime(devicePixelRatioF(), game.screen.isRacing());
     }
     if (!game.screen.isShown(Window::Shop) && !isVisible()) {
         return;

@@ -42,12 +42,10 @@ const QImage& keptDrawing(Vehicle vehicle, qreal devicePixelRatio) {
     return kept;
 }
 
-void drawAheadOfTime(qreal devicePixelRatio) {
+void drawAheadOfTime(qreal devicePixelRatio, bool racing) {
     static QTimer* idle = nullptr;
     static qreal ratio = 0;
-    if (idle && (idle->isActive() || ratio == devicePixelRatio)) {
-        return;
-    }
+    static qreal finished = 0; // the ratio whose drawings are all kept
     if (!idle) {
         idle = new QTimer; // kept for the whole run
         idle->setInterval(0);
@@ -58,8 +56,15 @@ void drawAheadOfTime(qreal devicePixelRatio) {
                     return; // one a turn
                 }
             }
+            finished = ratio;
             idle->stop();
         });
+    }
+    if (racing) {
+        return idle->stop();
+    }
+    if (idle->isActive() || finished == devicePixelRatio) {
+        return;
     }
     ratio = devicePixelRatio;
     idle->start();

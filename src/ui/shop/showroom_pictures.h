@@ -17,7 +17,8 @@ inline constexpr double keptScale = 2.0;
 const QImage& keptDrawing(Vehicle vehicle, qreal devicePixelRatio);
 
 /// Draws the vehicles not yet kept, one at a time whenever the program is idle, so that the first visit to
-/// the shop is not kept waiting. Does nothing while it is under way or done.
-void drawAheadOfTime(qreal devicePixelRatio);
+/// the shop is not kept waiting. Does nothing while it is under way or done. A car can take tens of
+/// milliseconds, which a race's ticks cannot wait: while `racing`, the drawing waits.
+void drawAheadOfTime(qreal devicePixelRatio, bool racing);
 
 } // namespace sprintys::ui

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Plays the real program on an X server of its own, with a window manager and real mouse and key events:
+# a new game, a car from the dealer, a quarter mile with Up held, a 1000 m race, a save, "Lopeta peli",
+# then the program once more, opening that save.
+#
+#   tests/desktop/play_through.sh [EXECUTABLE]
+#
+# Needs Xvfb, openbox, xdotool and ImageMagick. The screen is 1920 x 1080, so the places below are those of
+# the layout at that size, in pixels of the window they lie in. Every step waits for what it expects with a
+# bound, and screenshots of a failure are left in build/play_through/.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+game=${1:-$root/build/release/sprintys}
+shots=$root/build/play_through
+who=play-through
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+for tool in Xvfb openbox xdotool import convert compare; do
+    command -v "$tool" >/dev/null || { echo "play-through: $tool is missing" >&2; exit 1; }
+done
+[[ -x $game ]] || { echo "play-through: no executable at $game" >&2; exit 1; }
+
+source "$root/tests/desktop/desktop.sh"
+mkdir -p "$work/saves"
+
+# --- a new game ----------------------------------------------------------------------------------------
+step "a new game"
+start_game
+click_in "$start" 371 205 # "Nimi"
+xdotool key ctrl+a
+xdotool type --delay 40 "Testitalli"
+click_in "$start" 154 435 # "Aloita Sprintyspeli"
+frame=$(wait_window "$main_title" 30) || fail "the main window did not come after the loader"
+wait_gone "Uuden Sprintyspelin aloitus" 10 || fail "the start window stayed"
+sleep 0.5
+grab "$frame" "$money_region" money_at_start
+grab "$frame" "$date_region" date_at_start
+
+# --- a car from the dealer -----------------------------------------------------------------------------
+step "a car from the dealer"
+open_from_main $button_x $automyynti_y Autokauppa
+sleep 0.5
+# The bays of the first row, at 1920 x 1080; the ninth holds the cheapest car of 1980, the "Mosse".
+bay_x=(1272 96 244 391 538 685 832 979 1125 1419)
+bay_y=123
+desk_bay=300x420+1560+330
+grab "$frame" "$desk_bay" desk_empty
+bought=no
+for x in "${bay_x[@]}"; do
+    click_in "$frame" "$x" $bay_y
+    box=$(wait_window Sprintys 5) || fail "buying gave no message"
+    key_in "$box" Return
+    wait_gone Sprintys 5 || fail "the message box stayed"
+    sleep 0.3
+    grab "$frame" "$desk_bay" desk_now
+    if ! same_picture desk_empty desk_now; then
+        bought=yes
+        break
+    fi
+    step "  the bay at x $x was too dear"
+done
+[[ $bought == yes ]] || fail "no car could be bought"
+step "  bought the car of the bay at x $x"
+click_in "$frame" 1709 1010 # "Sulje"
+wait_window "$main_title" 10 >/dev/null || fail "the shop did not close"
+sleep 0.3
+grab "$frame" "$money_region" money_after_purchase
+same_picture money_at_start money_after_purchase && fail "the money did not change with the purchase"
+
+# --- a quarter mile with Up held -----------------------------------------------------------------------
+step "a quarter mile with Up held"
+drive_quarter_mile
+sleep 0.3
+grab "$frame" "$date_region" date_after_race
+same_picture date_at_start date_after_race && fail "the quarter mile did not take a week"
+
+# --- a 1000 m race -------------------------------------------------------------------------------------
+if long_race_wired; then
+    step "a 1000 m race"
+    grab "$frame" "$date_region" date_before_long_race
+    drive_long_race
+    sleep 0.3
+    grab "$frame" "$date_region" date_after_long_race
+    same_picture date_before_long_race date_after_long_race && fail "the 1000 m race did not take a week"
+else
+    step "a 1000 m race: LEFT OUT, \"Pikämatka\" is not wired to its page yet"
+fi
+
+# --- a save ----------------------------------------------------------------------------------------------
+step "a save"
+grab "$frame" "$money_region" money_saved
+open_from_main $button_x $tilanne_y "Tallenna / Avaa Tilanne"
+saves=$(window_named "Tallenna / Avaa Tilanne")
+click_in "$saves" 435 30 # "savenimi"
+xdotool key ctrl+a
+xdotool type --delay 40 "ajo1"
+click_in "$saves" 617 30 # "Tallenna tilanne"
+box=$(wait_window Sprintys 10) || fail "saving gave no message"
+key_in "$box" Return
+wait_gone Sprintys 5 || fail "the message box stayed"
+[[ -s $work/saves/ajo1.sav ]] || fail "no ajo1.sav was written"
+step "  ajo1.sav, $(wc -l <"$work/saves/ajo1.sav") lines"
+key_in "$saves" Escape
+wait_gone "Tallenna / Avaa Tilanne" 10 || fail "the saved-game window did not close"
+
+# --- Lopeta peli -----------------------------------------------------------------------------------------
+step "Lopeta peli"
+click_in "$frame" "${quit_button[@]}"
+quit_game
+
+# --- once more, opening the save -------------------------------------------------------------------------
+step "the program again, opening the save"
+start_game
+click_in "$start" 369 435 # "Avaa tilanne"
+saves=$(wait_window "Tallenna / Avaa Tilanne" 10) || fail "the saved-game window did not open"
+click_in "$saves" 58 70 # the first file of "File1"
+sleep 0.5
+click_in "$saves" 78 30 # "Avaa tilanne"
+box=$(wait_window Sprintys 10) || fail "opening gave no message"
+key_in "$box" Return
+frame=$(wait_window "$main_title" 20) || fail "the main window did not come with the save"
+sleep 0.5
+grab "$frame" "$money_region" money_opened
+same_picture money_saved money_opened || fail "the opened game shows other money than the saved one"
+same_picture money_at_start money_opened && fail "the opened game shows the money of a new game"
+step "  the money is the saved game's"
+
+step "closing the window"
+key_in "$frame" alt+F4
+quit_game
+step "passed"
