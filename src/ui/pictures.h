@@ -24,5 +24,7 @@ QCursor arrowPointer();
 QCursor handPointer();
 /// The pen over the contracts.
 QCursor penPointer();
+/// The marker over the betting coupon.
+QCursor markerPointer();
 
 } // namespace sprintys::ui

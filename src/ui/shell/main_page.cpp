@@ -70,7 +70,7 @@ MainPage::MainPage(Frame& frame, Gate& gate) : Backdrop("shell/garage", &frame),
     layout->setContentsMargins(18, 12, 18, 18);
     layout->setHorizontalSpacing(18);
     layout->addWidget(makeStatusBar(), 0, 0, 1, 2);
-    layout->addWidget(makeButtonColumn(), 1, 0, Qt::AlignTop);
+    layout->addWidget(makeButtonColumn(), 1, 0);
     area_ = new QGridLayout;
     area_->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(area_, 1, 1);
@@ -144,6 +144,10 @@ QWidget* MainPage::makeButtonColumn() {
         }
         QPushButton* pressed = pictureButton(view.name, view.caption, view.picture, view.tooltip, column);
         pressed->setMinimumWidth(200);
+        // The column runs down the whole page: on a tall screen the buttons grow, up to a comfortable size.
+        pressed->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        pressed->setMaximumHeight(66);
+        pressed->setIconSize({36, 36});
         if (index >= firstRaceButton) {
             pressed->setProperty("role", "race");
         }
@@ -159,7 +163,6 @@ QWidget* MainPage::makeButtonColumn() {
         }
         layout->addWidget(pressed);
     }
-    layout->addStretch();
     return column;
 }
 
