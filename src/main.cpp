@@ -11,7 +11,16 @@
 #include <filesystem>
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures the size of a page come and go with their pages. Each in a mapping of its own, their memory
+    // goes back to the system when the page is hidden, instead of staying with the program.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     QApplication application(argc, argv);
     application.setApplicationName("Sprintys");
     sprintys::ui::applyTheme(application);

@@ -40,9 +40,11 @@ QPixmap vehiclePixmap(Vehicle vehicle, QSize pixels) {
     if (const auto found = cache.constFind(key); found != cache.constEnd()) {
         return *found;
     }
-    constexpr qsizetype kept = 600; // sizes: a window at a few scales holds far fewer
-    if (cache.size() > kept) {
+    static qint64 bytes = 0;
+    constexpr qint64 room = 4 << 20; // the few sizes that the shown windows use
+    if (bytes > room) {
         cache.clear();
+        bytes = 0;
     }
     QPixmap drawn(pixels);
     drawn.fill(Qt::transparent);
@@ -52,6 +54,7 @@ QPixmap vehiclePixmap(Vehicle vehicle, QSize pixels) {
         paintVehicle(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), vehicle);
     }
     cache.insert(key, drawn);
+    bytes += qint64(pixels.width()) * pixels.height() * 4;
     return drawn;
 }
 

@@ -4,41 +4,88 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <optional>
+
 namespace sprintys::ui {
 namespace {
 
-QSvgRenderer& renderer(const QString& name) {
-    static QHash<QString, QSvgRenderer*> renderers;
-    QSvgRenderer*& slot = renderers[name];
-    if (!slot) {
-        slot = new QSvgRenderer(":/assets/" + name + ".svg"); // kept for the whole run
-    }
-    return *slot;
+QString fileOf(const QString& name) {
+    return ":/assets/" + name + ".svg";
 }
+
+/// Pictures by name and size in device pixels. The least recently used go when the room is full.
+class PictureCache {
+public:
+    static constexpr qint64 room = 8 << 20;    // bytes
+    static constexpr qint64 largest = 2 << 20; // bytes of one picture that is kept
+
+    std::optional<QPixmap> find(const QString& key) {
+        const auto found = pictures_.find(key);
+        if (found == pictures_.end()) {
+            return std::nullopt;
+        }
+        found->used = ++clock_;
+        return found->picture;
+    }
+
+    void keep(const QString& key, const QPixmap& picture) {
+        const qint64 bytes = sizeOf(picture);
+        if (bytes > largest) {
+            return;
+        }
+        while (used_ + bytes > room && !pictures_.isEmpty()) {
+            const auto oldest = std::ranges::min_element(pictures_, {}, &Kept::used);
+            used_ -= sizeOf(oldest->picture);
+            pictures_.erase(oldest);
+        }
+        pictures_.insert(key, {picture, ++clock_});
+        used_ += bytes;
+    }
+
+private:
+    struct Kept {
+        QPixmap picture;
+        quint64 used = 0;
+    };
+    static qint64 sizeOf(const QPixmap& picture) {
+        return qint64(picture.width()) * picture.height() * picture.depth() / 8;
+    }
+    QHash<QString, Kept> pictures_;
+    qint64 used_ = 0;
+    quint64 clock_ = 0;
+};
 
 } // namespace
 
 QPixmap picture(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
-    static QHash<QString, QPixmap> cache;
+    static PictureCache cache;
     const QSize pixels = (QSizeF(logicalSize) * devicePixelRatio).toSize();
     const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
-    if (const auto found = cache.constFind(key); found != cache.constEnd()) {
+    if (std::optional<QPixmap> found = cache.find(key)) {
         return *found;
     }
     QPixmap drawn(pixels);
     drawn.fill(Qt::transparent);
     {
+        // Read anew each time: a picture's parsed form takes more memory than its drawings.
+        QSvgRenderer renderer(fileOf(name));
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer(name).render(&painter);
+        renderer.render(&painter);
     }
     drawn.setDevicePixelRatio(devicePixelRatio);
-    cache.insert(key, drawn);
+    cache.keep(key, drawn);
     return drawn;
 }
 
 QSizeF naturalSize(const QString& name) {
-    return renderer(name).defaultSize();
+    static QHash<QString, QSizeF> sizes;
+    const auto found = sizes.constFind(name);
+    if (found != sizes.constEnd()) {
+        return *found;
+    }
+    return *sizes.insert(name, QSvgRenderer(fileOf(name)).defaultSize());
 }
 
 QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio) {
@@ -48,10 +95,35 @@ QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelR
     return picture(name, {logicalWidth, height}, devicePixelRatio);
 }
 
+QImage drawPictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio) {
+    QSvgRenderer own(fileOf(name));
+    const QSizeF natural = own.defaultSize();
+    const int height =
+        natural.width() > 0 ? qRound(logicalWidth * natural.height() / natural.width()) : logicalWidth;
+    QImage drawn((QSizeF(logicalWidth, height) * devicePixelRatio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        own.render(&painter);
+    }
+    drawn.setDevicePixelRatio(devicePixelRatio);
+    return drawn;
+}
+
 QIcon pictureIcon(const QString& name) {
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64, 128}) {
         icon.addPixmap(picture(name, {side, side}));
+    }
+    return icon;
+}
+
+QIcon pictureIcon(const QString& name, QSize logicalSize) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        icon.addPixmap(picture(name, logicalSize, ratio));
     }
     return icon;
 }

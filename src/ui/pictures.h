@@ -2,19 +2,29 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
 namespace sprintys::ui {
 
-/// A picture of assets/, drawn at the size asked for in device pixels and kept for the next time.
-/// `name` is the path below assets/ without ".svg", such as "shell/banknote".
+/// A picture of assets/, drawn at the size asked for in device pixels and kept for the next time, as long as
+/// the pictures kept fit their room; one the size of a page is drawn anew each time, and whoever shows it
+/// keeps it while it is shown. `name` is the path below assets/ without ".svg", such as "shell/banknote".
 QPixmap picture(const QString& name, QSize logicalSize, qreal devicePixelRatio = 1.0);
 
 /// The same at its own proportions, as wide as asked.
 QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio = 1.0);
 
+/// The same drawn at once and kept nowhere, safe in any thread: for a picture that is drawn while the window
+/// that shows it is being built.
+QImage drawPictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio);
+
+/// For the title bars and the task bar, at the sizes they ask for.
 QIcon pictureIcon(const QString& name);
+
+/// A button's picture of this size, sharp at one and at two device pixels a pixel.
+QIcon pictureIcon(const QString& name, QSize logicalSize);
 
 /// The size that the picture is drawn at, without drawing it.
 QSizeF naturalSize(const QString& name);

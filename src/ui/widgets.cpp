@@ -17,8 +17,16 @@ void Backdrop::paintEvent(QPaintEvent*) {
     const QSizeF natural = naturalSize(picture_);
     const double scale = std::max(width() / natural.width(), height() / natural.height());
     const QSize covered = (natural * scale).toSize();
-    const QPixmap drawn = picture(picture_, covered, devicePixelRatioF());
-    painter.drawPixmap((width() - covered.width()) / 2, (height() - covered.height()) / 2, drawn);
+    if (drawn_.deviceIndependentSize().toSize() != covered ||
+        drawn_.devicePixelRatio() != devicePixelRatioF()) {
+        drawn_ = picture(picture_, covered, devicePixelRatioF());
+    }
+    painter.drawPixmap((width() - covered.width()) / 2, (height() - covered.height()) / 2, drawn_);
+}
+
+void Backdrop::hideEvent(QHideEvent* event) {
+    drawn_ = {}; // a hidden page holds no picture of its size
+    QWidget::hideEvent(event);
 }
 
 Panel::Panel(const QString& name, const QString& heading, QWidget* parent) : QFrame(parent) {
@@ -32,8 +40,9 @@ QPushButton* pictureButton(const QString& name, const QString& caption, const QS
                            const QString& tooltip, QWidget* parent) {
     auto* result = new QPushButton(caption, parent);
     result->setObjectName(name);
-    result->setIcon(pictureIcon(picture));
-    result->setIconSize({30, 30});
+    constexpr QSize iconSize{30, 30};
+    result->setIcon(pictureIcon(picture, iconSize));
+    result->setIconSize(iconSize);
     result->setToolTip(tooltip);
     result->setProperty("role", "view");
     result->setCursor(handPointer());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
@@ -16,9 +17,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString picture_;
+    QPixmap drawn_; // while shown
 };
 
 /// A panel laid over a page: dark glass with a yellow rim, a heading and a close button of its own.

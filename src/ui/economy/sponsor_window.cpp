@@ -21,15 +21,6 @@ constexpr QSize logoSize{76, 42};
 constexpr QSize offerSize{112, 62};
 constexpr std::size_t logosInARow = 5;
 
-/// Sharp on an ordinary screen and at 200 %.
-QIcon pictureIconOfSize(const QString& name, QSize size) {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        icon.addPixmap(picture(name, size, ratio));
-    }
-    return icon;
-}
-
 QLineEdit* lockedBox(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -94,7 +85,7 @@ QWidget* SponsorWindow::makeLogos() {
         logo->setObjectName(toQt(brand.box));
         logo->setProperty("role", "picture");
         logo->setCursor(handPointer());
-        logo->setIcon(pictureIconOfSize(sponsorPicture(sponsor), logoSize));
+        logo->setIcon(pictureIcon(sponsorPicture(sponsor), logoSize));
         logo->setIconSize(logoSize);
         logo->setFixedSize(logoSize + QSize(6, 6));
         logo->setAccessibleName(toQt(brand.name));

@@ -145,6 +145,11 @@ void StripScene::resizeEvent(QResizeEvent*) {
     still_ = {};
 }
 
+void StripScene::hideEvent(QHideEvent* event) {
+    still_ = {}; // painted again for the next race
+    QWidget::hideEvent(event);
+}
+
 void StripScene::paintStill(QPainter& painter) const {
     // The surroundings' road runs down their middle, under ours.
     const double backgroundTop = backgroundInWindow.y() - roadInWindow.y();

@@ -24,6 +24,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     /// The hand over the fuzzy dice, which can be thrown out.
     void mouseMoveEvent(QMouseEvent* event) override;

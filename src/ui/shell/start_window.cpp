@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <future>
+
 namespace sprintys::ui {
 namespace {
 
@@ -36,10 +38,13 @@ QLabel* heading(const QString& text, QWidget* parent) {
 StartWindow::StartWindow(QWidget* frame, Gate& gate)
     : SmallWindow(frame, "Alku", "Uuden Sprintyspelin aloitus", gate, closeStartWindow) {
     setWindowIcon(pictureIcon("shell/icon"));
+    // The banner is drawn beside the building of the window, which comes up no later for it.
+    std::future<QImage> bannerPicture =
+        std::async(std::launch::async, drawPictureOfWidth, QStringLiteral("shell/start_banner"), 560,
+                   devicePixelRatioF());
 
     auto* banner = new QLabel(this);
     banner->setObjectName("logo");
-    banner->setPixmap(pictureOfWidth("shell/start_banner", 560, devicePixelRatioF()));
     banner->setAlignment(Qt::AlignCenter);
 
     name_ = new QLineEdit(this);
@@ -148,6 +153,7 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
     setTabOrder(open_, info_);
 
     timer_ = new GameTimer(this, "Timer1", gate, &Timers::loader, loaderTick);
+    banner->setPixmap(QPixmap::fromImage(bannerPicture.get()));
     gate.addView(*this);
 }
 

@@ -191,4 +191,9 @@ void VehicleBay::resizeEvent(QResizeEvent* event) {
     forget();
 }
 
+void VehicleBay::hideEvent(QHideEvent* event) {
+    forget(); // drawn again from the kept drawings when the shop opens
+    QAbstractButton::hideEvent(event);
+}
+
 } // namespace sprintys::ui
