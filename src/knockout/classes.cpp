@@ -49,12 +49,13 @@ void chooseClass(Game& game, CarClass carClass) {
 
 void enterChosenClass(Game& game) {
     const ClassForm& form = game.classForm;
-    if (!form.carAccepted || !form.chosen) {
+    if (!form.carAccepted || !form.termsShown) {
         return; // "Osallistu" is disabled until a class has accepted the car
     }
-    const EntryTerms& terms = classCompetition(*form.chosen).terms;
+    // The fee and the limit are those shown, which stay from the last class chosen.
+    const EntryTerms& terms = classCompetition(*form.termsShown).terms;
     if (isFreeToEnter(game) && !isTankEmpty(game) && meetsTerms(game, terms, "Ei ole varaa osallistus!!") &&
-        checkRaceReadiness(game)) {
+        passes(game, !form.chosen, "Valitse ensin luokka") && checkRaceReadiness(game)) {
         game.screen.hide(Window::Classes);
         enterKnockout(game, kindOf(*form.chosen), terms.fee);
     }

@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "knockout/competition_table.h"
+#include "racing/long_distance.h"
 #include "racing/seasons.h"
 #include "shell/car_numbers.h"
 #include "shell/team_name.h"
@@ -43,8 +44,9 @@ QuarterMileDivision readDivision(LineReader& file) {
     return {};
 }
 
+/// A 1000 m division outside 0 to 4 is brought into the league, as its rivals would race it.
 LongDistanceDivision readLongDivision(LineReader& file) {
-    return static_cast<LongDistanceDivision>(file.wholeText(0, enumCount<LongDistanceDivision> - 1));
+    return longDistanceDivisionOf(file.decimalText());
 }
 
 std::string numberLine(double value) {

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 namespace sprintys::ui {
@@ -61,6 +62,11 @@ int DialogMessages::run(QMessageBox& box) {
     }
     heldAtOpen_ = held_;
     open_ = &box;
+    // Some window managers leave a new box without the keyboard; it must take it, or Enter answers nothing.
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
     const int answer = box.exec();
     open_ = nullptr;
     heldAtOpen_.clear();

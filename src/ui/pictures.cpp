@@ -153,4 +153,9 @@ QCursor penPointer() {
     return cursor;
 }
 
+QCursor markerPointer() {
+    static const QCursor cursor = pointer("shell/pointer_marker", {2, 2});
+    return cursor;
+}
+
 } // namespace sprintys::ui

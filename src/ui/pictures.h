@@ -34,5 +34,7 @@ QCursor arrowPointer();
 QCursor handPointer();
 /// The pen over the contracts.
 QCursor penPointer();
+/// The marker over the betting coupon.
+QCursor markerPointer();
 
 } // namespace sprintys::ui

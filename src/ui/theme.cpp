@@ -71,6 +71,14 @@ QPushButton[role="race"]:disabled { color: #6a6f75; background: #25292e; border-
 QPushButton[role="picture"] { border: none; background: transparent; padding: 0; }
 QPushButton[role="picture"]:hover, QPushButton[role="picture"]:focus { border: 1px solid #f4c430; }
 QLabel[role="caption"] { color: #8d9298; }
+QCheckBox:disabled { color: #6a6f75; }
+QCheckBox::indicator {
+    width: 16px; height: 16px; border: 1px solid #8d9298; border-radius: 3px; background: #111316;
+}
+QCheckBox::indicator:hover, QCheckBox::indicator:focus { border-color: #f4c430; }
+QCheckBox::indicator:checked { border-color: #f4c430; background: #f4c430; image: url(:/assets/shell/tick.svg); }
+QCheckBox::indicator:disabled { border-color: #3a3f45; background: #1c2025; }
+QCheckBox::indicator:checked:disabled { border-color: #6b5512; background: #6b5512; }
 )";
 
 } // namespace

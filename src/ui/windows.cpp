@@ -10,6 +10,7 @@
 #include "ui/knockout/class_window.h"
 #include "ui/knockout/knockout_page.h"
 #include "ui/knockout/world_map_window.h"
+#include "ui/racing/road_page.h"
 #include "ui/racing/standings_panel.h"
 #include "ui/racing/strip_page.h"
 #include "ui/shell/end_panel.h"
@@ -87,6 +88,7 @@ void Windows::buildTheRest() {
     new EndPanel(main, gate);
     new LoanPanel(main, gate);
     new StripPage(frame, gate);
+    new RoadPage(frame, gate);
     new ShopPage(frame, gate);
     frame.addWindow(Window::Sponsors, *new SponsorWindow(&frame, gate));
     frame.addWindow(Window::Betting, *new BettingWindow(&frame, gate));

@@ -10,7 +10,7 @@
 # bound, and screenshots of a failure are left in build/play_through/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-game=${1:-$root/build/release/sprintys}
+game=$(realpath "${1:-$root/build/release/sprintys}")
 shots=$root/build/play_through
 who=play-through
 mkdir -p "$shots"

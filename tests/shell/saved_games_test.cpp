@@ -502,6 +502,18 @@ TEST_F(SavedGames, OpeningNeedsAPreview) {
     EXPECT_EQ(files.messages.last(), "Ei löydy tiedostoa");
 }
 
+TEST_F(SavedGames, AThousandMetreDivisionOutsideTheLeagueIsBroughtIntoIt) {
+    for (const auto& [line, division] :
+         {std::pair{"7", LongDistanceDivision::Four}, std::pair{"2.5", LongDistanceDivision::Four},
+          std::pair{"-1", LongDistanceDivision::Zero}, std::pair{"3", LongDistanceDivision::Three}}) {
+        files.put("liiga.sav", withLine(7, line));
+        pick("liiga.sav");
+        openSavedGame(game);
+        EXPECT_EQ(files.messages.last(), "Tilanne avattu") << line;
+        EXPECT_EQ(game.career.standings.longDistance.division, division) << line;
+    }
+}
+
 TEST_F(SavedGames, ATeamNameThatIsACodeActsBetweenTheMoneyAndTheRest) {
     files.put("huijari.sav", withLine(5, "Sprintyskassa"));
     pick("huijari.sav");

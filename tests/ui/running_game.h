@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ struct RunningGame {
     QWidget* messageParent = nullptr;
     ui::DialogMessages messages{messageParent};
     ui::QtBitmapCodec bitmaps;
-    Game game{random, messages, bitmaps, ::testing::TempDir()};
+    QTemporaryDir folder; // of its own, as tests run side by side
+    Game game{random, messages, bitmaps, folder.path().toStdString()};
     ui::Gate gate{game};
     ui::Windows windows{gate};
 

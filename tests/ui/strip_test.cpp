@@ -61,6 +61,8 @@ TEST(StripPage, AQuarterMileWithUpHeldRunsToItsEndOnce) {
     EXPECT_EQ(game.career.wins + game.career.losses, 1);
     EXPECT_FALSE(game.timers.stripRace.isRunning());
     EXPECT_FALSE(game.timers.staging.isRunning());
+    QWidget* mainPage = program.find<QWidget>("kehys", "Sprintys");
+    EXPECT_EQ(mainPage->window()->focusWidget(), mainPage) << "a key held from the race presses no button";
 }
 
 TEST(StripPage, LettingGoOfUpLetsTheRevsFall) {

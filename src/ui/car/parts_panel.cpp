@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -41,6 +42,46 @@ QCheckBox { color: #ece8dc; spacing: 8px; }
 QCheckBox:focus { color: #f4c430; }
 QLabel#text2 { color: #ece8dc; font-weight: bold; font-size: 12pt; }
 )";
+
+/// The heading across the panel, its words standing over the three columns that they name, the dashes
+/// between them. The label's text stays as it is written.
+class ColumnHeading final : public QLabel {
+public:
+    ColumnHeading(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        setProperty("role", "heading");
+        setMinimumHeight(fontMetrics().height() + 8);
+    }
+
+    /// A widget of each column, left to right.
+    void alignOver(std::vector<QWidget*> columns) { columns_ = std::move(columns); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QStringList words = text().split('-');
+        if (words.size() != static_cast<qsizetype>(columns_.size())) {
+            return QLabel::paintEvent(event);
+        }
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.setFont(font());
+        std::vector<QRect> spans;
+        for (const QWidget* column : columns_) {
+            const QRect placed = column->geometry();
+            spans.emplace_back(mapFromParent(placed.topLeft()).x(), 0, placed.width(), height());
+        }
+        for (std::size_t index = 0; index < spans.size(); ++index) {
+            painter.drawText(spans[index], Qt::AlignCenter, words[static_cast<qsizetype>(index)].trimmed());
+            if (index + 1 < spans.size()) {
+                const int gap = (spans[index].right() + spans[index + 1].left()) / 2;
+                painter.drawText(QRect(gap - 10, 0, 20, height()), Qt::AlignCenter, "-");
+            }
+        }
+    }
+
+private:
+    std::vector<QWidget*> columns_;
+};
 
 QString listTooltip(PartKind kind) {
     return toQt(partSlot(kind).placeholder);
@@ -73,11 +114,11 @@ PartsPanel::PartsPanel(MainPage& page, Gate& gate) : Panel("tekniikka", "Tekniik
     layout->setContentsMargins(22, 16, 22, 16);
     layout->setHorizontalSpacing(16);
     layout->setVerticalSpacing(4);
-    QLabel* header =
-        label("         Autossa     -    Myytävänä     -    Omat osat tallissa", this, "heading");
+    auto* header = new ColumnHeading("         Autossa     -    Myytävänä     -    Omat osat tallissa", this);
     header->setObjectName("Label1");
     layout->addWidget(header, 0, 0, 1, 3);
     makeSlotsAndLists(layout);
+    header->alignOver({slots_[PartKind::Engine], lists_[PartKind::Engine], spares_});
     layout->addWidget(makePickAndButtons(), 16, 0, 1, 3);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);

@@ -84,6 +84,7 @@ void CouponCarButton::paintEvent(QPaintEvent*) {
 
 BettingWindow::BettingWindow(QWidget* frame, Gate& gate)
     : SmallWindow(frame, "veikkaus", "Veikkaus kuponki", gate, closeBetting) {
+    setCursor(markerPointer());
     auto* backdrop = new Backdrop("betting/coupon", this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

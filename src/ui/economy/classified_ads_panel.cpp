@@ -1,6 +1,7 @@
 #include "ui/economy/classified_ads_panel.h"
 
 #include "economy/classified_ads.h"
+#include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/widgets.h"
 
@@ -45,7 +46,7 @@ ClassifiedAdsPanel::ClassifiedAdsPanel(QWidget* magazine, Gate& gate) : QFrame(m
     ads_->setObjectName("Myynti");
     ads_->setToolTip("Sprintys Magazinen osien myyntipalstan ilmoitukset");
     ads_->setWordWrap(true);
-    ads_->setCursor(Qt::PointingHandCursor);
+    ads_->setCursor(handPointer());
     connect(ads_, &QListWidget::itemSelectionChanged, this, [this] {
         const int row = ads_->currentRow();
         if (row >= 0 && ads_->item(row)->isSelected()) {

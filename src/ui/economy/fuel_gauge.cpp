@@ -18,11 +18,12 @@ constexpr QRectF glass{9, 4.5, 33, 222};
 FuelGauge::FuelGauge(QWidget* parent) : QWidget(parent), bar_(new QFrame(this)) {
     setObjectName("Picture6");
     setFixedSize(sizeHint());
+    // The bar is the tank's empty part above the fuel: it grows downwards as the fuel is used.
     bar_->setObjectName("Bensa");
     bar_->setStyleSheet(
-        "QFrame#Bensa { border: none; border-bottom: 2px solid #1c5a24;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f8f36, stop:0.35 #8cf08f,"
-        " stop:1 #1f8f36); }");
+        "QFrame#Bensa { border: none; border-bottom: 2px solid #8cf08f;"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0b0d0f, stop:0.35 #23282e,"
+        " stop:1 #0b0d0f); }");
 }
 
 QSize FuelGauge::sizeHint() const {
@@ -39,6 +40,13 @@ void FuelGauge::setFuelUsed(double used) {
 void FuelGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture("fuel/tank_gauge", size(), devicePixelRatioF()));
+    const double scale = width() / gaugeSize.width();
+    QLinearGradient fuel(0, 0, glass.width() * scale, 0);
+    fuel.setColorAt(0, QColor(0x1f, 0x8f, 0x36));
+    fuel.setColorAt(0.35, QColor(0x8c, 0xf0, 0x8f));
+    fuel.setColorAt(1, QColor(0x1f, 0x8f, 0x36));
+    painter.translate(glass.topLeft() * scale);
+    painter.fillRect(QRectF(QPointF(0, 0), glass.size() * scale), fuel);
 }
 
 void FuelGauge::resizeEvent(QResizeEvent*) {

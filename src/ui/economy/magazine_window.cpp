@@ -57,6 +57,10 @@ MagazineWindow::MagazineWindow(Frame& frame, Gate& gate)
     picture_->setObjectName("kuva");
     picture_->setFixedSize(pictureSize);
     pageLayout->addWidget(picture_, 2, 1, Qt::AlignRight);
+    // The rest of the page beside the picture is print that the issue does not tell.
+    auto* columns = new QLabel(page);
+    columns->setPixmap(picture("magazine/columns", {300, pictureSize.height()}, devicePixelRatioF()));
+    pageLayout->addWidget(columns, 2, 0, Qt::AlignLeft | Qt::AlignTop);
     pageLayout->setRowStretch(3, 1);
 
     ads_ = new ClassifiedAdsPanel(backdrop, gate);

@@ -100,8 +100,15 @@ QWidget* SponsorWindow::makeLogos() {
         if (sponsor == Sponsor::Mestari) {
             grid->addWidget(logo, 4, 0);
         } else {
-            grid->addWidget(logo, static_cast<int>(index / logosInARow),
-                            1 + static_cast<int>(index % logosInARow));
+            // A logo that is not offered yet leaves an empty place on the board.
+            const int row = static_cast<int>(index / logosInARow);
+            const int column = 1 + static_cast<int>(index % logosInARow);
+            auto* place = new QFrame(box);
+            place->setFixedSize(logo->size());
+            place->setStyleSheet("QFrame { border: 1px dashed #4a525b; border-radius: 6px;"
+                                 " background: rgba(255, 255, 255, 8); }");
+            grid->addWidget(place, row, column);
+            grid->addWidget(logo, row, column);
         }
     }
     return box;

@@ -46,14 +46,14 @@ const QColor decided{0xa9, 0xaf, 0xb6};
 const QColor yellow{0xf4, 0xc4, 0x30};
 
 constexpr const char* slotStyle = R"(
-QLabel { border-radius: 5px; padding: 0 10px; color: #ece8dc; border: 1px solid #0b0d0f;
-         background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #414951, stop:1 #2a3036); }
+QLabel { border-radius: 3px; padding: 0 10px; color: #ece8dc; border: 1px solid #0b0d0f;
+         border-left: 4px solid #59616b; background: #262b31; }
 QLabel[state="empty"] { border: 1px dashed #4a5158; background: rgba(20, 22, 25, 150); }
 QLabel[state="out"] { color: #7d838a; background: #23272c; }
 QLabel[state="rival"] { border: 2px solid #f4c430; }
 QLabel#palkinto { border: none; background: transparent; padding: 0; }
-QLabel[state="team"] { color: #14161a; border: 1px solid #5a4208;
-         background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffe07a, stop:0.5 #f4c430, stop:1 #c9940f); }
+QLabel[state="team"] { color: #14161a; border: 1px solid #5a4208; border-left: 4px solid #8a6d12;
+         background: #f4c430; }
 )";
 
 } // namespace

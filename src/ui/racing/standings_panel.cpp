@@ -39,6 +39,7 @@ StandingsPanel::StandingsPanel(MainPage& page, Gate& gate)
     racesLeft_ = lockedBox("aika", "Kuinka monta ajoa on vielä tällä kaudella", this);
     auto* heading = new QHBoxLayout;
     heading->addWidget(title_);
+    heading->addSpacing(8);
     heading->addWidget(division_);
     heading->addSpacing(12);
     heading->addWidget(label("Ajoja", this, "caption"));
@@ -77,9 +78,13 @@ StandingsPanel::StandingsPanel(MainPage& page, Gate& gate)
             [this] { gate_.act([](Game& g) { showLeague(g, League::LongDistance); }); });
     QPushButton* close = button("Command13", "Sulje", this);
     connect(close, &QPushButton::clicked, this, [this] { gate_.act(closeStandings); });
-    layout->addWidget(quarterMile, 4, 0);
-    layout->addWidget(longDistance, 4, 1);
-    layout->addWidget(close, 4, 2);
+    // The two leagues side by side, the close button apart from them.
+    auto* leagues = new QHBoxLayout;
+    leagues->addWidget(quarterMile, 1);
+    leagues->addWidget(longDistance, 1);
+    leagues->addStretch(1);
+    leagues->addWidget(close, 1);
+    layout->addLayout(leagues, 4, 0, 1, 3);
 
     page.addPanel(Window::StandingsPanel, *this);
     gate.addView(*this);

@@ -103,6 +103,7 @@ void drawNeedle(QPainter& painter, QPointF from, TwipPoint to, double width) {
 StripScene::StripScene(QWidget* page) : QWidget(page) {
     setObjectName("katu");
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     nextFrame_.setSingleShot(true);
     nextFrame_.setTimerType(Qt::PreciseTimer);
@@ -302,14 +303,21 @@ void StripScene::paintDashboard(QPainter& painter) const {
     painter.restore();
 }
 
-void StripScene::mousePressEvent(QMouseEvent* event) {
+bool StripScene::isOnDice(QPointF point) const {
     if (!game_ || !game_->career.car.accessories.dice || !game_->strip.dashboard.shown) {
-        return;
+        return false;
     }
-    const QPointF inRoad = roadToWidget().inverted().map(event->position());
-    if (dice.translated(dashboard.topLeft()).contains(inRoad)) {
+    return dice.translated(dashboard.topLeft()).contains(roadToWidget().inverted().map(point));
+}
+
+void StripScene::mousePressEvent(QMouseEvent* event) {
+    if (isOnDice(event->position())) {
         emit diceClicked();
     }
+}
+
+void StripScene::mouseMoveEvent(QMouseEvent* event) {
+    setCursor(isOnDice(event->position()) ? handPointer() : arrowPointer());
 }
 
 } // namespace sprintys::ui

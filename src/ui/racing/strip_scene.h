@@ -27,8 +27,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    /// The hand over the fuzzy dice, which can be thrown out.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    bool isOnDice(QPointF point) const;
     /// From road twips to widget pixels.
     QTransform roadToWidget() const;
     void paintStill(QPainter& painter) const;

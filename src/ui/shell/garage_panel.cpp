@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSignalBlocker>
 
 namespace sprintys::ui {
@@ -53,6 +55,42 @@ QLineEdit* lockedBox(const char* name, QWidget* parent) {
     box->setMinimumWidth(64);
     return box;
 }
+
+/// The back of the trophy cabinet with a plank under each row, so that an empty shelf still reads as one.
+class TrophyCabinet final : public QWidget {
+public:
+    static constexpr int plankHeight = 12;
+
+    explicit TrophyCabinet(QWidget* parent) : QWidget(parent) {}
+
+    /// The first trophy of each row: its plank runs along the row's foot.
+    void standOn(std::vector<QWidget*> rowStarts) { rowStarts_ = std::move(rowStarts); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF inside = QRectF(rect()).adjusted(1, 1, -1, -1);
+        QPainterPath rim;
+        rim.addRoundedRect(inside, 6, 6);
+        painter.setClipPath(rim);
+        const QSizeF natural = naturalSize("shell/cabinet");
+        const double scale = std::max(width() / natural.width(), height() / natural.height());
+        painter.drawPixmap(0, 0, picture("shell/cabinet", (natural * scale).toSize(), devicePixelRatioF()));
+        for (const QWidget* first : rowStarts_) {
+            const int foot = first->geometry().bottom() + 1;
+            painter.drawPixmap(QRect(0, foot - 2, width(), plankHeight),
+                               picture("shell/shelf", {width(), plankHeight}, devicePixelRatioF()));
+        }
+        painter.setClipping(false);
+        painter.setPen(QPen(QColor(0x0b, 0x0d, 0x0f), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(rim);
+    }
+
+private:
+    std::vector<QWidget*> rowStarts_;
+};
 
 void setText(QLineEdit* box, const QString& text) {
     if (box->text() != text) {
@@ -127,29 +165,35 @@ QWidget* GaragePanel::makeTeamAndCar() {
 
 QWidget* GaragePanel::makeShelf() {
     auto* box = new QWidget(this);
-    auto* layout = new QGridLayout(box);
+    auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     QLabel* heading = label("Voittopokaalit Hyllyssä", box, "heading");
     heading->setObjectName("Label8");
-    layout->addWidget(heading, 0, 0, 1, 5);
+    layout->addWidget(heading);
+    auto* cabinet = new TrophyCabinet(box);
+    auto* rows = new QGridLayout(cabinet);
+    rows->setContentsMargins(10, 10, 10, TrophyCabinet::plankHeight);
+    rows->setHorizontalSpacing(4);
+    rows->setVerticalSpacing(TrophyCabinet::plankHeight + 6);
     for (const Trophy trophy : allOf<Trophy>()) {
         const TrophyLook& look = trophyLooks[trophy];
-        auto* cup = new QLabel(box);
+        auto* cup = new QLabel(cabinet);
         cup->setObjectName(look.name);
         cup->setToolTip(look.tooltip);
-        cup->setPixmap(picture(trophyPicture(trophy), {56, 72}, devicePixelRatioF()));
-        cup->setFixedSize(60, 76);
-        cup->setAlignment(Qt::AlignCenter);
+        // The trophies are drawn 5 wide to 7 high; each stands on its plank.
+        cup->setPixmap(picture(trophyPicture(trophy), {60, 84}, devicePixelRatioF()));
+        cup->setFixedSize(62, 86);
+        cup->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         QSizePolicy keepsItsPlace = cup->sizePolicy();
         keepsItsPlace.setRetainSizeWhenHidden(true);
         cup->setSizePolicy(keepsItsPlace);
         trophies_[trophy] = cup;
         const int index = static_cast<int>(indexOf(trophy));
-        layout->addWidget(cup, 1 + index / 5, index % 5);
+        rows->addWidget(cup, index / 5, index % 5, Qt::AlignCenter);
     }
-    auto* shelf = new Backdrop("shell/shelf", box);
-    shelf->setFixedHeight(14);
-    layout->addWidget(shelf, 3, 0, 1, 5);
+    cabinet->standOn({trophies_[Trophy::National], trophies_[Trophy::SmallCars]});
+    layout->addWidget(cabinet);
+    layout->addStretch();
     return box;
 }
 

@@ -9,6 +9,7 @@
 #include "economy/sponsors.h"
 #include "knockout/classes.h"
 #include "knockout/knockout.h"
+#include "racing/long_distance.h"
 #include "racing/quarter_mile.h"
 #include "racing/standings.h"
 #include "shell/completion.h"
@@ -48,7 +49,7 @@ const std::array<ViewButton, 14>& viewButtons() {
         {"Command29", "Veikkaus", "Sprintyskisojen pitkäveto", "buttons/betting", openBetting},
         {"Command19", "Lue lehti", "Sprintysmagazine. Hinta 10", "buttons/magazine", readMagazine},
         {"command", "Osakilpailu", "Eri luokkien osakilpailut", "buttons/classes", openClasses},
-        {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", {}},
+        {"Command23", "Pikämatka", "Pitkän matkan kilpailu", "buttons/long_race", launchLongDistance},
         {"Command5", "Varttimaili", "Varttimailin kilpailu", "buttons/quarter_mile", launchQuarterMile},
         {"Cuppi", "Cup kisat", "Viimekauden voittajien cup", "buttons/cup", enterNationalCup},
     }};
@@ -61,12 +62,15 @@ constexpr std::size_t firstRaceButton = 11;
 
 MainPage::MainPage(Frame& frame, Gate& gate) : Backdrop("shell/garage", &frame), frame_(frame), gate_(gate) {
     setObjectName("Sprintys");
+    // The page itself takes the keyboard when it comes back from a race, so that a key still held from the
+    // strip lands on no button.
+    setFocusPolicy(Qt::ClickFocus);
     setWindowTitle(frame.windowTitle());
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(18, 12, 18, 18);
     layout->setHorizontalSpacing(18);
     layout->addWidget(makeStatusBar(), 0, 0, 1, 2);
-    layout->addWidget(makeButtonColumn(), 1, 0, Qt::AlignTop);
+    layout->addWidget(makeButtonColumn(), 1, 0);
     area_ = new QGridLayout;
     area_->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(area_, 1, 1);
@@ -140,6 +144,10 @@ QWidget* MainPage::makeButtonColumn() {
         }
         QPushButton* pressed = pictureButton(view.name, view.caption, view.picture, view.tooltip, column);
         pressed->setMinimumWidth(200);
+        // The column runs down the whole page: on a tall screen the buttons grow, up to a comfortable size.
+        pressed->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        pressed->setMaximumHeight(66);
+        pressed->setIconSize({36, 36});
         if (index >= firstRaceButton) {
             pressed->setProperty("role", "race");
         }
@@ -155,7 +163,6 @@ QWidget* MainPage::makeButtonColumn() {
         }
         layout->addWidget(pressed);
     }
-    layout->addStretch();
     return column;
 }
 

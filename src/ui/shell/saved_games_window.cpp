@@ -134,12 +134,12 @@ QWidget* SavedGamesWindow::makePreview() {
     layout->addWidget(powerCaption, 2, 0);
     layout->addWidget(power_, 2, 1);
     money_ = value("rahasi", card);
+    // In the column of the other figures.
     auto* moneyRow = new QHBoxLayout;
-    moneyRow->addStretch();
     moneyRow->addWidget(money_);
     moneyRow->addWidget(label("mk", card, "caption"));
     moneyRow->addStretch();
-    layout->addLayout(moneyRow, 3, 0, 1, 2);
+    layout->addLayout(moneyRow, 3, 1);
     QLabel* divisionCaption = label("Divari:", card, "caption");
     divisionCaption->setObjectName("Label5");
     division_ = value("divari", card);

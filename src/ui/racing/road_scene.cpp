@@ -1,0 +1,363 @@
+#include "ui/racing/road_scene.h"
+
+#include "racing/long_distance.h"
+#include "ui/car_picture_box.h"
+#include "ui/gate.h"
+#include "ui/pictures.h"
+#include "ui/qt_text.h"
+#include "ui/sponsor_pictures.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sprintys::ui {
+namespace {
+
+constexpr double roadWidth = 2415;
+constexpr double roadHeight = 7815;
+
+// The road picture is the middle of a tile that repeats down the road, its verges beside it; past them the
+// fields. All in twips of the road.
+constexpr double tileLeft = -2392;
+constexpr double tileWidth = 7200;
+constexpr double tileHeight = 1953;
+constexpr double fieldsLeft = -9192;
+constexpr double fieldsWidth = 20800;
+
+// How far the road is smeared at each step of speed, in twips, and in how many copies.
+constexpr std::array<double, 5> blurLengths{0, 150, 300, 480, 700};
+constexpr int blurCopies = 12;
+
+// The banner across the road: its panel, and the lights over it.
+constexpr double bannerHeight = 650;
+constexpr QRectF bannerPanel{215, 60, 1985, 470};
+constexpr std::array<double, 3> lightLefts{240, 960, 1680};
+constexpr double lightTop = 77;
+constexpr double lightSide = 495;
+constexpr double advertType = 360; // 18 point
+
+constexpr QRectF distancePlate{840, 0, 735, 330};
+constexpr double distanceType = 240; // 12 point
+
+/// Room around a car for its shadow, in its widths.
+constexpr double shadowRoom = 0.15;
+
+QSizeF carSize(const CarPicture& picture) {
+    const Size size = picture.size();
+    return QSizeF(size.width, size.height) * twipsPerPixel;
+}
+
+RoadSight::Car carSight(const RaceCar& car) {
+    RoadSight::Car sight{.place = {}, .picture = car.picture, .sticker = car.sticker};
+    const QSizeF size = carSize(car.picture);
+    // A rival that drove off alone can be ten billion twips down the road.
+    const bool inSight = std::isfinite(car.left) && std::isfinite(car.top) && car.top < roadHeight &&
+                         car.top + size.height() > 0 && car.left < tileLeft + tileWidth &&
+                         car.left + size.width() > tileLeft;
+    if (!car.picture.empty() && inSight) {
+        sight.place = QPointF(car.left, car.top);
+    }
+    return sight;
+}
+
+/// Where a car and its shadow are painted; nothing while it is out of sight.
+QRectF carArea(const RoadSight::Car& car) {
+    if (!car.place) {
+        return {};
+    }
+    const QSizeF size = carSize(car.picture);
+    const double room = shadowRoom * size.width();
+    return QRectF(*car.place, size).adjusted(-room, -room, room, room);
+}
+
+/// Sharp below 400, then a step more every 200 up to 1000.
+int blurAt(double speed) {
+    return static_cast<int>(std::clamp((speed - 200) / 200, 0.0, blurLengths.size() - 1.0));
+}
+
+QString lightPicture(Light light) {
+    switch (light) {
+    case Light::Red: return "race/light_red";
+    case Light::Green: return "race/light_green";
+    case Light::Off: break;
+    }
+    return "race/light_off";
+}
+
+QColor colourOf(std::uint32_t rgb) {
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+/// Bold type of the given height in pixels, made smaller where the text would not fit the width.
+QFont fittedType(const QFont& base, double pixels, const QString& text, double width) {
+    QFont font = base;
+    font.setBold(true);
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (advance > width && advance > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(pixels * width / advance)));
+    }
+    return font;
+}
+
+RoadKey roadKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Left: return RoadKey::Left;
+    case Qt::Key_Right: return RoadKey::Right;
+    case Qt::Key_Space: return RoadKey::Space;
+    default: return RoadKey::Other;
+    }
+}
+
+} // namespace
+
+RoadSight sightOf(const LongRaceSetup& road) {
+    RoadSight sight;
+    sight.frame = std::clamp(road.shownFrame, 1, LongRaceSetup::frameCount);
+    sight.blur = blurAt(road.player.speed);
+    if (road.bannerTop < roadHeight && road.bannerTop + bannerHeight > 0) {
+        sight.bannerTop = road.bannerTop;
+    }
+    sight.advert = road.advert;
+    sight.lightsShown = road.lightsShown;
+    sight.lights = road.lights;
+    sight.metresLeft = road.metresLeft;
+    sight.player = carSight(road.player);
+    sight.rival = carSight(road.rival);
+    return sight;
+}
+
+RoadScene::RoadScene(Gate& gate, QWidget* parent)
+    : RaceScene("tie", QRectF(tileLeft, 0, tileWidth, roadHeight), parent), gate_(gate) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void RoadScene::show(const LongRaceSetup& road) {
+    RoadSight sight = sightOf(road);
+    if (sight == sight_) {
+        return;
+    }
+    // While only the cars move, as on the rival's run alone, only where they were and are is painted.
+    RoadSight carsKept = sight;
+    carsKept.player = sight_.player;
+    carsKept.rival = sight_.rival;
+    if (carsKept == sight_) {
+        for (const auto& [before, after] :
+             {std::pair(&sight_.player, &sight.player), std::pair(&sight_.rival, &sight.rival)}) {
+            if (*before != *after) {
+                repaintSoon(carArea(*before));
+                repaintSoon(carArea(*after));
+            }
+        }
+    } else {
+        repaintSoon(movingTwips());
+    }
+    sight_ = std::move(sight);
+}
+
+QRectF RoadScene::movingTwips() const {
+    return {tileLeft, 0, tileWidth, roadHeight};
+}
+
+void RoadScene::forgetPictures() {
+    tiles_ = {};
+    playerLook_ = {};
+    rivalLook_ = {};
+}
+
+void RoadScene::paintStill(QPainter& painter) {
+    painter.fillRect(rect(), Qt::black);
+    const QRectF fields = toPixels(QRectF(fieldsLeft, 0, fieldsWidth, roadHeight));
+    painter.drawPixmap(fields.topLeft(),
+                       picture("race/road_fields", fields.size().toSize(), devicePixelRatioF()));
+}
+
+const QPixmap& RoadScene::roadTile(int blur) {
+    QPixmap& tile = tiles_.at(static_cast<std::size_t>(blur));
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(std::max(1, qRound(tileWidth * scale())), std::max(1, qRound(tileHeight * scale())));
+    if (!tile.isNull() && tile.devicePixelRatio() == ratio && tile.deviceIndependentSize().toSize() == size) {
+        return tile;
+    }
+    // Opaque, so that it is copied onto the screen rather than blended. At speed, the average of copies
+    // along the road, each shifted a little further; the tile wraps round.
+    const QPixmap sharp = picture("race/road_tile", size, ratio);
+    QImage drawn(sharp.size(), QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::black);
+    {
+        QPainter painter(&drawn);
+        const double length = blurLengths.at(static_cast<std::size_t>(blur)) * scale();
+        const int copies = blur == 0 ? 1 : blurCopies;
+        for (int copy = 0; copy < copies; ++copy) {
+            painter.setOpacity(1.0 / (copy + 1));
+            painter.drawTiledPixmap(QRectF(QPointF(0, 0), QSizeF(size)), sharp,
+                                    QPointF(0, copies > 1 ? length * copy / (copies - 1) : 0));
+        }
+    }
+    tile = QPixmap::fromImage(drawn);
+    return tile;
+}
+
+void RoadScene::paintMoving(QPainter& painter) {
+    // All at once, so that no step of speed has to wait for its picture in the middle of a race.
+    for (std::size_t blur = 0; blur < tiles_.size(); ++blur) {
+        roadTile(static_cast<int>(blur));
+    }
+    const QPixmap& tile = roadTile(sight_.blur);
+    const QSizeF tileSize = tile.deviceIndependentSize();
+    const QRectF column = toPixels(movingTwips());
+    const QRect covered = column.toAlignedRect();
+    // Each frame shows the road a ninth of a tile further on: it runs up past the cars.
+    const double along = tileSize.height() * (sight_.frame - 1) / LongRaceSetup::frameCount;
+    painter.drawTiledPixmap(covered, tile,
+                            QPointF(covered.left() - column.left(), covered.top() - column.top() + along));
+
+    paintCar(painter, rivalLook_, sight_.rival);
+    paintCar(painter, playerLook_, sight_.player);
+    if (sight_.bannerTop) {
+        paintBanner(painter, *sight_.bannerTop);
+    }
+    paintDistance(painter);
+}
+
+const QPixmap& RoadScene::carLook(CarLook& look, const RoadSight::Car& car, const QRectF& place) {
+    const qreal ratio = devicePixelRatioF();
+    const double room = shadowRoom * place.width();
+    const QSizeF size = place.size() + QSizeF(2 * room, 2 * room);
+    const QSize pixels = (size * ratio).toSize();
+    if (look.picture == car.picture && look.sticker == car.sticker && look.pixels == pixels &&
+        !look.drawn.isNull()) {
+        return look.drawn;
+    }
+    look = {.picture = car.picture, .sticker = car.sticker, .pixels = pixels, .drawn = QPixmap(pixels)};
+    look.drawn.setDevicePixelRatio(ratio);
+    look.drawn.fill(Qt::transparent);
+    QPainter painter(&look.drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(QPointF(room, room), place.size());
+
+    // The sun stands high and a little behind: a soft shadow down the road and to the right.
+    painter.setPen(Qt::NoPen);
+    const QRectF body =
+        box.adjusted(box.width() * 0.08, box.height() * 0.03, -box.width() * 0.08, -box.height() * 0.03)
+            .translated(box.width() * 0.09, box.height() * 0.05);
+    const double radius = box.width() * 0.3;
+    for (const auto& [grow, alpha] : {std::pair(0.08, 20), std::pair(0.04, 26), std::pair(0.0, 34)}) {
+        painter.setBrush(QColor(8, 12, 16, alpha));
+        const double by = box.width() * grow;
+        painter.drawRoundedRect(body.adjusted(-by, -by, by, by), radius, radius);
+    }
+
+    paintCarPicture(painter, box, car.picture);
+    if (car.sticker) {
+        const double width = 0.46 * box.width();
+        const QRectF sticker(box.left() + 0.27 * box.width(), box.top() + 0.6 * box.height(), width,
+                             width * 60 / 108);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(sticker, picture(sponsorPicture(*car.sticker), sticker.size().toSize(), ratio),
+                           QRectF());
+    }
+    return look.drawn;
+}
+
+void RoadScene::paintCar(QPainter& painter, CarLook& look, const RoadSight::Car& car) {
+    if (!car.place) {
+        return;
+    }
+    const QRectF place = toPixels(QRectF(*car.place, carSize(car.picture)));
+    const double room = shadowRoom * place.width();
+    painter.drawPixmap(place.topLeft() - QPointF(room, room), carLook(look, car, place));
+}
+
+void RoadScene::paintBanner(QPainter& painter, double top) {
+    const qreal ratio = devicePixelRatioF();
+    const QRectF banner = toPixels(QRectF(0, top, roadWidth, bannerHeight));
+    painter.drawPixmap(banner.topLeft(), picture("race/banner", banner.size().toSize(), ratio));
+
+    // A blank banner has the black of a button's text.
+    QColor background = Qt::black;
+    QColor ink = Qt::white;
+    QString caption;
+    if (sight_.advert && *sight_.advert < adverts.size()) {
+        const Advert& advert = adverts.at(*sight_.advert);
+        background = colourOf(advert.background);
+        ink = colourOf(advert.textColour);
+        caption = toQt(advert.text);
+    }
+    const QRectF panel = toPixels(bannerPanel.translated(0, top));
+    painter.fillRect(panel, background);
+    QLinearGradient sheen(panel.topLeft(), panel.bottomLeft());
+    sheen.setColorAt(0, QColor(255, 255, 255, 70));
+    sheen.setColorAt(0.45, QColor(255, 255, 255, 18));
+    sheen.setColorAt(0.46, QColor(0, 0, 0, 0));
+    sheen.setColorAt(1, QColor(0, 0, 0, 50));
+    painter.fillRect(panel, sheen);
+    if (!caption.isEmpty()) {
+        painter.setFont(fittedType(font(), advertType * scale(), caption, panel.width() * 0.92));
+        painter.setPen(QColor(0, 0, 0, 110));
+        painter.drawText(panel.translated(0, std::max(1.0, panel.height() * 0.03)), Qt::AlignCenter, caption);
+        painter.setPen(ink);
+        painter.drawText(panel, Qt::AlignCenter, caption);
+    }
+
+    if (sight_.lightsShown) {
+        for (std::size_t light = 0; light < lightLefts.size(); ++light) {
+            const QRectF place = toPixels(QRectF(lightLefts[light], top + lightTop, lightSide, lightSide));
+            painter.drawPixmap(place.topLeft(),
+                               picture(lightPicture(sight_.lights.at(light)), place.size().toSize(), ratio));
+        }
+    }
+}
+
+void RoadScene::paintDistance(QPainter& painter) {
+    const QRectF plate = toPixels(distancePlate);
+    painter.setPen(QPen(QColor(20, 22, 25), std::max(1.0, 12 * scale())));
+    painter.setBrush(QColor(64, 64, 64));
+    painter.drawRect(plate);
+    const QString metres = QString::number(sight_.metresLeft);
+    painter.setFont(fittedType(font(), distanceType * scale(), metres, plate.width() * 0.9));
+    painter.setPen(QColor(255, 255, 0));
+    painter.drawText(plate, Qt::AlignCenter, metres);
+}
+
+bool RoadScene::event(QEvent* event) {
+    // Tab is a key of the race like any other, not a step to another control.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return RaceScene::event(event);
+}
+
+void RoadScene::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (event->isAutoRepeat() || held_.contains(event->key())) {
+        return;
+    }
+    held_.insert(event->key());
+    const RoadKey key = roadKeyOf(event->key());
+    gate_.act([key](Game& game) { pressRoadKey(game, key); });
+}
+
+void RoadScene::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+    if (!event->isAutoRepeat()) {
+        held_.remove(event->key());
+    }
+}
+
+void RoadScene::focusOutEvent(QFocusEvent* event) {
+    held_.clear(); // what is let go elsewhere is never seen here
+    RaceScene::focusOutEvent(event);
+}
+
+} // namespace sprintys::ui

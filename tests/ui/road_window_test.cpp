@@ -1,0 +1,144 @@
+#include "common/vehicle_catalogue.h"
+#include "racing/road.h"
+#include "running_game.h"
+#include "shop/showroom.h"
+#include "ui/racing/road_scene.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <set>
+
+namespace sprintys {
+namespace {
+
+using testing::RunningGame;
+
+/// A new game through the start window, with a car from the dealer and a full tank.
+class RoadWindow : public ::testing::Test {
+protected:
+    RunningGame program;
+
+    RoadWindow() {
+        QTest::mouseClick(program.find<QPushButton>("Alku", "Command1"), Qt::LeftButton);
+        EXPECT_TRUE(RunningGame::waitFor([&] { return program.windows.frame().isVisible(); }));
+        RunningGame::answerNextBox("OK"); // "Kaupat tehty..."
+        program.gate.act([](Game& game) {
+            game.career.money += carModel(Vehicle::Mosse).price;
+            buyVehicle(game, Vehicle::Mosse);
+            closeShop(game);
+            game.career.fuel.used = 0;
+        });
+    }
+
+    ui::RoadScene* scene() { return program.find<ui::RoadScene>("pitkä", "tie"); }
+    QWidget* page() { return scene()->parentWidget(); }
+
+    void launch() {
+        QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command23"), Qt::LeftButton);
+        ASSERT_TRUE(page()->isVisible());
+    }
+
+    /// The lights at a millisecond each, as if the player had waited for them.
+    void waitForGreen() {
+        program.gate.act([](Game& game) { game.timers.roadLights.start(1); });
+        ASSERT_TRUE(RunningGame::waitFor([&] { return program.game.road.lightTicks >= greenLightTick; }));
+    }
+
+    /// Where the frame sends the keys once it is the active window.
+    QWidget* keyboard() { return program.windows.frame().focusWidget(); }
+
+    void send(QEvent::Type type, int key, bool repeated = false) {
+        QKeyEvent event(type, key, Qt::NoModifier, {}, repeated);
+        QApplication::sendEvent(keyboard(), &event);
+    }
+};
+
+TEST_F(RoadWindow, PikamatkaPutsTheRoadInFrontWithTheKeyboardAndSpaceBeforeGreenJumpsTheStart) {
+    launch();
+    EXPECT_EQ(program.windows.frame().windowTitle(), "Pitkän matkan kilpailu");
+    EXPECT_FALSE(program.find<QPushButton>("Sprintys", "Command23")->isVisible());
+    EXPECT_EQ(keyboard(), scene()); // no click needed
+    EXPECT_TRUE(scene()->sight().lightsShown);
+    EXPECT_EQ(program.find<QTimer>("pitkä", "Timer2")->interval(), 710);
+    EXPECT_FALSE(program.find<QTimer>("pitkä", "Timer1")->isActive());
+
+    RunningGame::answerNextBox("OK", [](QMessageBox& box) { EXPECT_EQ(box.text(), "Varaslähtö!!"); });
+    QTest::keyClick(keyboard(), Qt::Key_Space);
+
+    EXPECT_FALSE(page()->isVisible());
+    EXPECT_TRUE(program.find<QPushButton>("Sprintys", "Command23")->isVisible());
+    EXPECT_EQ(program.windows.frame().windowTitle(), "Sprintys peli Versio 1.56");
+    EXPECT_FALSE(program.find<QTimer>("pitkä", "Timer2")->isActive());
+    EXPECT_EQ(program.game.career.standings.longDistance.racesLeft, 9);
+    EXPECT_EQ(program.game.career.losses, 0);
+}
+
+TEST_F(RoadWindow, AKeyHeldDownIsOnePressWhateverTheDesktopRepeats) {
+    launch();
+    waitForGreen();
+    send(QEvent::KeyPress, Qt::Key_Space);
+    ASSERT_TRUE(program.game.timers.roadRace.isRunning());
+    const Timer launched = program.game.timers.roadRace;
+
+    // Space again in the race would put the next tick off; held, it does not.
+    send(QEvent::KeyPress, Qt::Key_Space, true);
+    send(QEvent::KeyPress, Qt::Key_Space); // a repeat the desktop did not mark
+    EXPECT_EQ(program.game.timers.roadRace, launched);
+    send(QEvent::KeyRelease, Qt::Key_Space);
+    send(QEvent::KeyPress, Qt::Key_Space);
+    EXPECT_NE(program.game.timers.roadRace, launched);
+    send(QEvent::KeyRelease, Qt::Key_Space);
+
+    program.gate.act([](Game& game) { game.timers.roadRace.stop(); }); // the road stands still
+    const int step = program.game.road.steeringStep;
+    const int sideways = program.game.road.sideways;
+    send(QEvent::KeyPress, Qt::Key_Right);
+    send(QEvent::KeyPress, Qt::Key_Right, true);
+    EXPECT_EQ(program.game.road.sideways, sideways + step); // below the step before, so one step
+    send(QEvent::KeyRelease, Qt::Key_Right);
+    send(QEvent::KeyPress, Qt::Key_Left);
+    EXPECT_EQ(program.game.road.sideways, sideways);
+}
+
+TEST_F(RoadWindow, TheRoadMovesUntilTheFinishAndTheMainWindowComesBack) {
+    program.game.display.interval = 1; // the fastest ticks
+    launch();
+    program.gate.act([](Game& game) { game.road.rival.top = 1e10; }); // as after a very long wait
+    const QImage before = scene()->grab().toImage();
+    waitForGreen();
+    // The result comes from a tick, deep in the event loop: answered from there.
+    QTimer answer;
+    answer.callOnTimeout([] {
+        if (QMessageBox* box = RunningGame::openBox()) {
+            box->buttons().front()->click();
+        }
+    });
+    answer.start(10);
+    send(QEvent::KeyPress, Qt::Key_Space);
+    EXPECT_FALSE(scene()->sight().rival.place);
+
+    std::set<int> frames;
+    std::set<int> metres;
+    bool painted = false;
+    ASSERT_TRUE(RunningGame::waitFor(
+        [&] {
+            if (page()->isVisible()) {
+                frames.insert(scene()->sight().frame);
+                metres.insert(scene()->sight().metresLeft);
+                painted = painted || scene()->grab().toImage() != before;
+            }
+            return !page()->isVisible() && !RunningGame::openBox();
+        },
+        30000));
+    EXPECT_GE(frames.size(), 3U);
+    EXPECT_GE(metres.size(), 10U);
+    EXPECT_TRUE(painted);
+    EXPECT_EQ(program.game.career.wins + program.game.career.losses, 1);
+    EXPECT_EQ(program.game.career.standings.longDistance.racesLeft, 9);
+    EXPECT_TRUE(program.find<QPushButton>("Sprintys", "Command23")->isVisible());
+}
+
+} // namespace
+} // namespace sprintys
