@@ -157,11 +157,29 @@ start_game() {
 
 # Places on the main page (the frame is maximised, 1920 x 1061 under its title bar).
 main_title="Sprintys peli Versio 1.56"
-button_x=128
-tilanne_y=98 automyynti_y=146 tekniikka_y=194 tyosto_y=242 saadot_y=290 sopimukset_y=338 talli_y=386
-taulukko_y=434 veikkaus_y=482 lehti_y=530 osakilpailu_y=578 pikamatka_y=641 varttimaili_y=691
 banknote=(370 34)
 quit_button=(1830 34)
+
+# The buttons of the main window's column, found on the screen: in a line of pixels down the column they
+# are the runs brighter than the dark gaps between them, in the order of the column.
+main_buttons=(tilanne automyynti tekniikka tyosto saadot sopimukset talli taulukko veikkaus lehti osakilpailu
+    pikamatka varttimaili)
+find_main_buttons() {
+    local column=40 name index=0 y
+    import -window "$frame" -crop "1x1061+$column+0" -depth 8 txt:- 2>/dev/null |
+        sed -n 's/^0,\([0-9]*\): (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' |
+        awk '{ bright = ($2 + $3 + $4) / 3 > 30 }
+             bright && !run { run = 1; top = $1 }
+             !bright && run { run = 0; if ($1 - top >= 20) print int((top + $1) / 2) }' >"$work/buttons"
+    (($(wc -l <"$work/buttons") >= ${#main_buttons[@]})) || fail "the main window's buttons were not found"
+    while read -r y && ((index < ${#main_buttons[@]})); do
+        name=${main_buttons[$index]}_y
+        printf -v "$name" %s "$y"
+        index=$((index + 1))
+    done <"$work/buttons"
+    button_x=128
+}
+
 money_region=110x34+486+17 # "raha", the money along the top
 date_region=380x34+20+17   # "Päivämäärä: viikko 1 kuukausi 1 vuosi 1980"
 

@@ -35,6 +35,7 @@ click_in "$start" 154 435 # "Aloita Sprintyspeli"
 frame=$(wait_window "$main_title" 30) || fail "the main window did not come after the loader"
 wait_gone "Uuden Sprintyspelin aloitus" 10 || fail "the start window stayed"
 sleep 0.5
+find_main_buttons
 grab "$frame" "$money_region" money_at_start
 grab "$frame" "$date_region" date_at_start
 
