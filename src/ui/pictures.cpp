@@ -17,8 +17,8 @@ QString fileOf(const QString& name) {
 /// Pictures by name and size in device pixels. The least recently used go when the room is full.
 class PictureCache {
 public:
-    static constexpr qint64 room = 8 << 20;    // bytes
-    static constexpr qint64 largest = 2 << 20; // bytes of one picture that is kept
+    static constexpr qint64 room = 12 << 20;   // bytes
+    static constexpr qint64 largest = 4 << 20; // bytes of one picture that is kept: less than a page
 
     std::optional<QPixmap> find(const QString& key) {
         const auto found = pictures_.find(key);

@@ -81,4 +81,10 @@ void RaceScene::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+void RaceScene::hideEvent(QHideEvent* event) {
+    still_ = {};
+    forgetPictures();
+    QWidget::hideEvent(event);
+}
+
 } // namespace sprintys::ui

@@ -38,6 +38,8 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    /// A hidden scene keeps no pictures: they are painted again for the next race.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QRectF needed_;
