@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <filesystem>
+#include <future>
 #include <random>
 
 #ifdef __GLIBC__
@@ -23,8 +24,10 @@ int main(int argc, char** argv) {
 #endif
     QApplication application(argc, argv);
     application.setApplicationName("Sprintys");
+    // The game's icon, which every window bears, is drawn while the first of them is being built.
+    std::future<QList<QImage>> icon =
+        std::async(std::launch::async, sprintys::ui::drawIconPictures, QStringLiteral("shell/icon"));
     sprintys::ui::applyTheme(application);
-    QApplication::setWindowIcon(sprintys::ui::pictureIcon("shell/icon"));
 
     sprintys::SeededRandom random(std::random_device{}());
     QWidget* messageParent = nullptr;
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
     sprintys::ui::Gate gate(game);
     messages.attach(gate);
     sprintys::ui::Windows windows(gate);
+    QApplication::setWindowIcon(sprintys::ui::iconOf(icon.get()));
     messageParent = &windows.frame();
     gate.refreshAll();
     return QApplication::exec();

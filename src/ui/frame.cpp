@@ -20,7 +20,6 @@ const QString gameTitle = QStringLiteral("Sprintys peli Versio 1.56");
 Frame::Frame(Gate& gate) : gate_(gate), pages_(new QStackedWidget(this)) {
     setObjectName("kehys");
     setWindowTitle(gameTitle);
-    setWindowIcon(pictureIcon("shell/icon"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);

@@ -113,9 +113,28 @@ QImage drawPictureOfWidth(const QString& name, int logicalWidth, qreal devicePix
 }
 
 QIcon pictureIcon(const QString& name) {
-    QIcon icon;
+    return iconOf(drawIconPictures(name));
+}
+
+QList<QImage> drawIconPictures(const QString& name) {
+    QSvgRenderer own(fileOf(name));
+    QList<QImage> pictures;
     for (const int side : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(picture(name, {side, side}));
+        QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        own.render(&painter);
+        painter.end();
+        pictures.push_back(drawn);
+    }
+    return pictures;
+}
+
+QIcon iconOf(const QList<QImage>& pictures) {
+    QIcon icon;
+    for (const QImage& drawn : pictures) {
+        icon.addPixmap(QPixmap::fromImage(drawn));
     }
     return icon;
 }

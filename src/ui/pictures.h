@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 
@@ -22,6 +23,10 @@ QImage drawPictureOfWidth(const QString& name, int logicalWidth, qreal devicePix
 
 /// For the title bars and the task bar, at the sizes they ask for.
 QIcon pictureIcon(const QString& name);
+
+/// Those sizes drawn at once and kept nowhere, safe in any thread; `iconOf` makes the icon in the main one.
+QList<QImage> drawIconPictures(const QString& name);
+QIcon iconOf(const QList<QImage>& pictures);
 
 /// A button's picture of this size, sharp at one and at two device pixels a pixel.
 QIcon pictureIcon(const QString& name, QSize logicalSize);

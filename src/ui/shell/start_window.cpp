@@ -37,7 +37,6 @@ QLabel* heading(const QString& text, QWidget* parent) {
 
 StartWindow::StartWindow(QWidget* frame, Gate& gate)
     : SmallWindow(frame, "Alku", "Uuden Sprintyspelin aloitus", gate, closeStartWindow) {
-    setWindowIcon(pictureIcon("shell/icon"));
     // The banner is drawn beside the building of the window, which comes up no later for it.
     std::future<QImage> bannerPicture =
         std::async(std::launch::async, drawPictureOfWidth, QStringLiteral("shell/start_banner"), 560,
