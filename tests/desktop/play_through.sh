@@ -20,7 +20,6 @@ for tool in Xvfb openbox xdotool import convert compare; do
     command -v "$tool" >/dev/null || { echo "play-through: $tool is missing" >&2; exit 1; }
 done
 [[ -x $game ]] || { echo "play-through: no executable at $game" >&2; exit 1; }
-game=$(realpath "$game") # it runs in a folder of its own
 
 source "$root/tests/desktop/desktop.sh"
 mkdir -p "$work/saves"
