@@ -132,6 +132,12 @@ void runGauges(Game& game) {
     dashboard.temperatureRow = rowFor(game.strip.revs, {4, 25});
 }
 
+bool showsRallyWheel(const Game& game) {
+    const DisplaySettings& display = game.display;
+    return game.career.car.accessories.rallyWheel && display.shown == Tachometer::Analog &&
+           !display.ticked[Tachometer::ConstantRevs];
+}
+
 void throwOutDice(Game& game) {
     game.messages.tell(
         "Heitit karvanopat ja Wunderbaumit pihalle!! Eipä noitten takaa oikeen mitään nähnykkään...");

@@ -24,6 +24,9 @@ void runTachometer(Game& game);
 /// Moves the needles of the extra gauges.
 void runGauges(Game& game);
 
+/// The rally wheel is drawn onto the analog tachometer, and not while the revs are held.
+bool showsRallyWheel(const Game& game);
+
 void throwOutDice(Game& game);
 
 } // namespace sprintys

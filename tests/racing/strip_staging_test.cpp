@@ -90,6 +90,28 @@ TEST_F(StripStaging, ConstantRevsHoldTwentyWithoutStrainWhateverUpAdds) {
     EXPECT_EQ(strip.strain, strain);
 }
 
+TEST_F(StripStaging, TheRallyWheelShowsOnTheAnalogTachometerOnlyAndNotWithConstantRevs) {
+    using enum Tachometer;
+    struct Case {
+        Tachometer shown;
+        bool constantRevs;
+        bool wheel;
+    };
+    career.car.accessories.rallyWheel = true;
+    for (const Case& c : {Case{Analog, false, true},
+                          {Digital, false, false},
+                          {ConstantRevs, true, false},
+                          {Analog, true, false}}) {
+        game.display.shown = c.shown;
+        game.display.ticked = {{c.shown == Digital, c.shown == Analog, c.constantRevs}};
+        EXPECT_EQ(showsRallyWheel(game), c.wheel) << indexOf(c.shown) << c.constantRevs;
+    }
+    career.car.accessories.rallyWheel = false;
+    game.display.ticked = {{false, true, false}};
+    game.display.shown = Analog;
+    EXPECT_FALSE(showsRallyWheel(game));
+}
+
 TEST(Tachometer, BarAndNeedleFollowTheirScale) {
     EXPECT_EQ(tachometerBarWidth(10), 500);
     EXPECT_EQ(tachometerBarWidth(11), 600);

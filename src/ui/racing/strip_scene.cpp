@@ -291,7 +291,7 @@ void StripScene::paintDashboard(QPainter& painter) const {
     }
     case Tachometer::ConstantRevs: break;
     }
-    if (career.car.accessories.rallyWheel) {
+    if (showsRallyWheel(*game_)) {
         painter.save();
         painter.setClipRect(analogTachometer);
         drawPicture(painter, "race/rally_wheel", rallyWheel.translated(analogTachometer.topLeft()));
