@@ -75,6 +75,21 @@ TEST(StripPage, LettingGoOfUpLetsTheRevsFall) {
     ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.revs < 0; }));
 }
 
+TEST(StripPage, CtrlHeldFromBeforeTheGreenFiresTheShotWithItsRepeats) {
+    ProgramWithCar program;
+    Game& game = program.game;
+    game.career.car.machining[Machining::Nitrous].done = true;
+    game.career.fuel.nitrousShots = 2;
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command5"), Qt::LeftButton);
+    program.press(Qt::Key_Control);
+    ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.stagingTicks >= greenTick; }));
+    EXPECT_FALSE(game.strip.nitrous.shown) << "no shot before the green";
+    program.press(Qt::Key_Control, true);
+    EXPECT_TRUE(game.strip.nitrous.shown);
+    program.press(Qt::Key_Control, true);
+    EXPECT_EQ(game.career.fuel.nitrousShots, 1) << "one shot a race";
+}
+
 TEST(StripPage, WhatTheScreenShowsIsTheWholeSceneAtEveryStageOfARace) {
     ProgramWithCar program;
     Game& game = program.game;

@@ -67,11 +67,7 @@ void StripPage::keyDown(QKeyEvent& key) {
         upHeld_ = true;
         break;
     case Qt::Key_Space: gate_.act([](Game& game) { handOn(game, launchCar(game)); }); break;
-    case Qt::Key_Control:
-        if (!key.isAutoRepeat()) {
-            gate_.act(fireNitrous);
-        }
-        break;
+    case Qt::Key_Control: gate_.act(fireNitrous); break; // held through green, its repeats fire the shot
     default: break;
     }
 }
