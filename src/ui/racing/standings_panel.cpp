@@ -94,7 +94,6 @@ StandingsPanel::StandingsPanel(MainPage& page, Gate& gate)
     layout->addWidget(figures, 3, 1);
     sabotage_ = button("Sabo", "Sabotoi 500", this);
     connect(sabotage_, &QPushButton::clicked, this, [this] { gate_.act(orderSabotage); });
-    layout->addWidget(sabotage_, 3, 2);
 
     QPushButton* quarterMile = button("Command15", "1/4 Maili", this);
     connect(quarterMile, &QPushButton::clicked, this,
@@ -104,13 +103,16 @@ StandingsPanel::StandingsPanel(MainPage& page, Gate& gate)
             [this] { gate_.act([](Game& g) { showLeague(g, League::LongDistance); }); });
     QPushButton* close = button("Command13", "Sulje", this);
     connect(close, &QPushButton::clicked, this, [this] { gate_.act(closeStandings); });
-    // The two leagues side by side, the close button apart from them.
-    auto* leagues = new QHBoxLayout;
-    leagues->addWidget(quarterMile, 1);
-    leagues->addWidget(longDistance, 1);
-    leagues->addStretch(1);
-    leagues->addWidget(close, 1);
-    layout->addLayout(leagues, 4, 0, 1, 3);
+    // The two leagues side by side, and under them the sabotage and the close button.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(quarterMile, 0, 0);
+    buttons->addWidget(longDistance, 0, 2);
+    buttons->addWidget(sabotage_, 1, 0);
+    buttons->addWidget(close, 1, 2);
+    buttons->setColumnStretch(0, 2);
+    buttons->setColumnStretch(1, 1);
+    buttons->setColumnStretch(2, 2);
+    layout->addLayout(buttons, 4, 0, 1, 3);
 
     page.addPanel(Window::StandingsPanel, *this);
     gate.addView(*this);
