@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace sprintys::ui {
 namespace {
 
@@ -26,26 +29,49 @@ QLineEdit* lockedBox(const char* name, const char* tooltip, QWidget* parent) {
 
 } // namespace
 
+StandingsPanel::Heading::Heading(const Names& names, QWidget* parent)
+    : row(new QWidget(parent)),
+      title(label(names.titleText, row, "heading")),
+      division(lockedBox(names.division, names.divisionTip, row)),
+      caption(label(names.racesCaption, row, "caption")),
+      racesLeft(lockedBox(names.racesLeft, names.racesTip, row)) {
+    title->setObjectName(names.title);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(title);
+    layout->addSpacing(8);
+    layout->addWidget(division);
+    layout->addSpacing(12);
+    layout->addWidget(caption);
+    layout->addWidget(racesLeft);
+    layout->addStretch();
+}
+
 StandingsPanel::StandingsPanel(MainPage& page, Gate& gate)
-    : Panel("taulukko", "Taulukko", &page), gate_(gate) {
+    : Panel("taulukko", "Taulukko", &page),
+      gate_(gate),
+      quarterMile_({"Label5", "divisioona", "aika", "Divisioona", "Ajoja",
+                    "Mihin divisioonaan taulukko kuuluu", "Kuinka monta ajoa on vielä tällä kaudella"},
+                   this),
+      longDistance_({"Label9", "divisioonat", "aikat", "1000m sarja", "ajoja"}, this) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(22, 18, 22, 18);
     layout->setHorizontalSpacing(16);
     layout->setVerticalSpacing(10);
 
-    title_ = label({}, this, "heading");
-    title_->setObjectName("Label5");
-    division_ = lockedBox("divisioona", "Mihin divisioonaan taulukko kuuluu", this);
-    racesLeft_ = lockedBox("aika", "Kuinka monta ajoa on vielä tällä kaudella", this);
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(title_);
-    heading->addSpacing(8);
-    heading->addWidget(division_);
-    heading->addSpacing(12);
-    heading->addWidget(label("Ajoja", this, "caption"));
-    heading->addWidget(racesLeft_);
-    heading->addStretch();
-    layout->addLayout(heading, 0, 0, 1, 3);
+    // The 1000 m title and boxes take the place of the quarter-mile ones while that league is shown.
+    layout->addWidget(quarterMile_.row, 0, 0, 1, 3);
+    layout->addWidget(longDistance_.row, 0, 0, 1, 3);
+    longDistance_.row->hide();
+    // Each title and caption as wide as the other league's, so that the boxes do not move between the two.
+    for (const auto& [one, other] : {std::pair(quarterMile_.title, longDistance_.title),
+                                     std::pair(quarterMile_.caption, longDistance_.caption)}) {
+        one->ensurePolished();
+        other->ensurePolished();
+        const int width = std::max(one->sizeHint().width(), other->sizeHint().width());
+        one->setMinimumWidth(width);
+        other->setMinimumWidth(width);
+    }
 
     list_ = new QListWidget(this);
     list_->setObjectName("lista");
@@ -68,7 +94,6 @@ StandingsPanel::StandingsPanel(MainPage& page, Gate& gate)
     layout->addWidget(figures, 3, 1);
     sabotage_ = button("Sabo", "Sabotoi 500", this);
     connect(sabotage_, &QPushButton::clicked, this, [this] { gate_.act(orderSabotage); });
-    layout->addWidget(sabotage_, 3, 2);
 
     QPushButton* quarterMile = button("Command15", "1/4 Maili", this);
     connect(quarterMile, &QPushButton::clicked, this,
@@ -78,13 +103,16 @@ StandingsPanel::StandingsPanel(MainPage& page, Gate& gate)
             [this] { gate_.act([](Game& g) { showLeague(g, League::LongDistance); }); });
     QPushButton* close = button("Command13", "Sulje", this);
     connect(close, &QPushButton::clicked, this, [this] { gate_.act(closeStandings); });
-    // The two leagues side by side, the close button apart from them.
-    auto* leagues = new QHBoxLayout;
-    leagues->addWidget(quarterMile, 1);
-    leagues->addWidget(longDistance, 1);
-    leagues->addStretch(1);
-    leagues->addWidget(close, 1);
-    layout->addLayout(leagues, 4, 0, 1, 3);
+    // The two leagues side by side, and under them the sabotage and the close button.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(quarterMile, 0, 0);
+    buttons->addWidget(longDistance, 0, 2);
+    buttons->addWidget(sabotage_, 1, 0);
+    buttons->addWidget(close, 1, 2);
+    buttons->setColumnStretch(0, 2);
+    buttons->setColumnStretch(1, 1);
+    buttons->setColumnStretch(2, 2);
+    layout->addLayout(buttons, 4, 0, 1, 3);
 
     page.addPanel(Window::StandingsPanel, *this);
     gate.addView(*this);
@@ -96,11 +124,12 @@ void StandingsPanel::refresh(const Game& game) {
     }
     const DivisionStandings& standings = game.career.standings;
     const bool longDistance = game.standingsForm.heading == League::LongDistance;
-    title_->setText(longDistance ? "1000m sarja" : "Divisioona");
-    division_->setText(toQt(longDistance ? divisionName(standings.longDistance.division)
-                                         : std::string(divisionName(standings.quarterMile.division))));
-    racesLeft_->setText(
-        QString::number(longDistance ? standings.longDistance.racesLeft : standings.quarterMile.racesLeft));
+    quarterMile_.row->setVisible(!longDistance);
+    longDistance_.row->setVisible(longDistance);
+    quarterMile_.division->setText(toQt(divisionName(standings.quarterMile.division)));
+    quarterMile_.racesLeft->setText(QString::number(standings.quarterMile.racesLeft));
+    longDistance_.division->setText(toQt(divisionName(standings.longDistance.division)));
+    longDistance_.racesLeft->setText(QString::number(standings.longDistance.racesLeft));
     QStringList lines;
     for (const StandingsLine& line : game.standingsForm.lines) {
         lines << toQt(standingsText(line));

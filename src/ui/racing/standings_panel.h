@@ -21,11 +21,31 @@ public:
     void refresh(const Game& game) override;
 
 private:
+    /// A league's title with its division and races left.
+    struct Heading {
+        /// The names of the title and the two boxes, and what the title says around the boxes.
+        struct Names {
+            const char* title;
+            const char* division;
+            const char* racesLeft;
+            const char* titleText;
+            const char* racesCaption;
+            const char* divisionTip = "";
+            const char* racesTip = "";
+        };
+
+        Heading(const Names& names, QWidget* parent);
+        QWidget* row;
+        QLabel* title;
+        QLineEdit* division;
+        QLabel* caption;
+        QLineEdit* racesLeft;
+    };
+
     Gate& gate_;
+    Heading quarterMile_;
+    Heading longDistance_;
     QListWidget* list_;
-    QLabel* title_;
-    QLineEdit* division_;
-    QLineEdit* racesLeft_;
     CarPictureBox* rival_;
     QPushButton* sabotage_;
 };
