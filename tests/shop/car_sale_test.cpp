@@ -154,6 +154,11 @@ TEST(SellingTheCar, ACarBoughtInTheSameVisitIsTheOneTested) {
     dealer.sellForRumour(noRumour);
     EXPECT_TRUE(dealer.messages.asked.empty());
     EXPECT_EQ(dealer.game.career.money, 1300);
+
+    // The sale leaves the dealer's lists for the sold car, and the empty car gets them at closing.
+    closeShop(dealer.game);
+    EXPECT_FALSE(hasCar(dealer.game.career));
+    EXPECT_EQ(dealer.game.career.car.lists[PartKind::Gearbox], (PartNames{"vakio laatikko", "4-v", "5-v"}));
 }
 
 TEST(SellingTheCar, AnEmptyShopCarCannotBeSold) {
