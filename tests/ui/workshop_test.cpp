@@ -184,6 +184,16 @@ TEST(SetupWindow, ClearanceDrawsTheSideViewAndTheBoostNeedsItsWastegate) {
     }
     EXPECT_EQ(program.game.display.shown, Tachometer::Digital);
 
+    auto* ignition = program.find<QScrollBar>("Säädöt", "jakaja");
+    ignition->setFocus();
+    program.told.clear();
+    QTest::keyClick(ignition, Qt::Key_Return);
+    EXPECT_TRUE(program.told.empty()) << "Enter off the buttons pressed " << program.lastTold();
+    auto* frontHelp = program.find<QPushButton>("Säädöt", "maavara1");
+    frontHelp->setFocus();
+    QTest::keyClick(frontHelp, Qt::Key_Return);
+    EXPECT_EQ(program.lastTold(), "Keulan maavara") << "a focused button still takes Enter";
+
     program.click("Säädöt", "teksti");
     EXPECT_EQ(program.lastTold(),
               "Tämä hidastaa animaation kuvanopeutta. Säätö ei toimi kuitenkaan Windows xp:ssä.");
