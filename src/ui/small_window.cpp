@@ -3,6 +3,8 @@
 #include "ui/pictures.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace sprintys::ui {
@@ -24,6 +26,19 @@ void SmallWindow::reject() {
 void SmallWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     gate_.act(close_);
+}
+
+void SmallWindow::pressOnEnter(QPushButton* button) {
+    enterButton_ = button;
+    button->setDefault(true);
+}
+
+void SmallWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QPushButton*>(focusWidget()) && !enterButton_) {
+        return event->accept();
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SmallWindow::showEvent(QShowEvent* event) {

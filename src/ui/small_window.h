@@ -3,6 +3,9 @@
 #include "ui/gate.h"
 
 #include <QDialog>
+#include <QPointer>
+
+class QPushButton;
 
 namespace sprintys::ui {
 
@@ -17,12 +20,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Enter presses the focused button, or the window's own default button; anywhere else it does nothing,
+    /// where a dialog would press its first button, which may be a help text or something that costs money.
+    void keyPressEvent(QKeyEvent* event) override;
     /// The first time, the window comes up in the middle of the screen.
     void showEvent(QShowEvent* event) override;
     Gate& gate() { return gate_; }
+    /// The button that Enter presses while the focus is on no button.
+    void pressOnEnter(QPushButton* button);
 
 private:
     bool placed_ = false;
+    QPointer<QPushButton> enterButton_;
     Gate& gate_;
     Gate::Action close_;
 };

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,15 +232,6 @@ QWidget* SetupWindow::makeNitrous() {
     connect(inspection_, &QPushButton::clicked, this, [this] { this->gate().act(inspectNitrous); });
     layout->addWidget(inspection_, 6, 0, 1, 3);
     return nitrous_;
-}
-
-void SetupWindow::keyPressEvent(QKeyEvent* event) {
-    // A focused button takes Enter itself. Anywhere else the window would press its first button, which is
-    // a help text, and without it the inspection or the tips that cost money.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        return event->accept();
-    }
-    SmallWindow::keyPressEvent(event);
 }
 
 void SetupWindow::refresh(const Game& game) {

@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QFrame;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,9 +24,6 @@ public:
     SetupWindow(QWidget* frame, Gate& gate);
 
     void refresh(const Game& game) override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* makeChassis();

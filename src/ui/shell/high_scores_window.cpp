@@ -68,7 +68,7 @@ HighScoresWindow::HighScoresWindow(QWidget* frame, Gate& gate)
     QPushButton* clear = button("Command2", "Tyhjennä", this);
     connect(clear, &QPushButton::clicked, this, [this] { this->gate().act(clearHighScores); });
     QPushButton* close = button("Command1", "Sulje", this);
-    close->setDefault(true);
+    pressOnEnter(close);
     connect(close, &QPushButton::clicked, this, [this] { this->gate().act(closeHighScores); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(note);

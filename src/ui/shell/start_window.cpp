@@ -89,7 +89,7 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
     year_->setProperty("role", "status");
 
     start_ = button("Command1", "Aloita Sprintyspeli", this);
-    start_->setDefault(true);
+    pressOnEnter(start_);
     connect(start_, &QPushButton::clicked, this, [this] { this->gate().act(startLoading); });
     open_ = button("Command2", "Avaa tilanne", this);
     connect(open_, &QPushButton::clicked, this, [this] { this->gate().act(showSavedGamesAtStart); });
