@@ -62,6 +62,8 @@ TEST_F(Sponsors, ASignedSponsorPutsItsStickerAndFeeOnTheGaragePanel) {
     QTest::mouseClick(find("Sprintys", "Command4"), Qt::LeftButton);
     QWidget* window = find("spon", "logo")->window();
     ASSERT_TRUE(window->isVisible());
+    // No control box: "Sulje" is the only way out.
+    EXPECT_FALSE(window->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     EXPECT_TRUE(find("spon", "Picture39")->isVisible());
     EXPECT_FALSE(find("spon", "Picture53")->isVisible()); // not offered in division 5
     EXPECT_FALSE(find("spon", "yksi")->isVisible());

@@ -47,7 +47,7 @@ QFrame* line(QFrame::Shape shape, QWidget* parent) {
 SponsorWindow::SponsorWindow(QWidget* frame, Gate& gate)
     : SmallWindow(frame, "spon", "      Sponsorit ja Sopimukset", gate, closeSponsors) {
     setCursor(penPointer());
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); // no buttons in its title bar
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(20, 14, 20, 14);
