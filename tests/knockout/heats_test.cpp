@@ -163,6 +163,18 @@ TEST_F(HeatTest, HeatUsesUpAPaidSabotageAndTheOfferComesBack) {
     EXPECT_TRUE(game.career.nextOpponent.sabotageOffered);
 }
 
+TEST_F(CompetitionTest, CupCarCarriesTheSponsorsStickerOnlyWhileThereIsASponsor) {
+    game.career.sponsor = {.fee = 0, .sticker = Sponsor::Esso};
+    enter(CompetitionKind::NationalCup);
+    launchHeat(game);
+    EXPECT_EQ(game.strip.player.sticker, Sponsor::Esso);
+    finishStripRace(game, StripOutcome::Won);
+
+    game.career.sponsor = {}; // a saved game without one opened between the heats
+    launchHeat(game);
+    EXPECT_FALSE(game.strip.player.sticker);
+}
+
 TEST_F(CompetitionTest, RunningCompetitionCannotBeChangedFromAClassWindowLeftOpen) {
     openClasses(game);
     enter(CompetitionKind::NationalCup);
