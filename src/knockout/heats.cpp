@@ -85,6 +85,9 @@ void launchHeat(Game& game) {
     if (isCompetitionRunning(game) && !game.screen.isRacing() && hasEssentialParts(game) &&
         headFitsEngine(game, 1)) {
         stageCars(game, game.knockout.power, game.knockout.gearing);
+        if (!game.career.sponsor.sticker) {
+            game.strip.player.sticker.reset(); // the sponsor has gone since the entry, and its sticker too
+        }
         placeOpponent(game.strip, drawHeatOpponent(game));
     }
 }

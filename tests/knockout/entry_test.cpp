@@ -159,6 +159,23 @@ TEST_F(CompetitionTest, NewEntryReplacesTheWholeTable) {
     }
 }
 
+TEST_F(CompetitionTest, EntryDrawsEachRivalsTwoNamesInTurnThenTheBackgroundAndTheRivalsSticker) {
+    openClasses(game);
+    chooseClass(game, CarClass::SmallCars);
+    for (std::size_t slot = 1; slot < KnockoutTable::entrantCount; ++slot) {
+        random.plan({12.5 / 26, 0.99}); // the 13th first name, the 23rd surname
+    }
+    random.plan({0.7, 0.2}); // the second background; no sticker on the rivals
+    enterChosenClass(game);
+
+    EXPECT_EQ(random.plannedLeft(), 0U);
+    for (std::size_t slot = 1; slot < KnockoutTable::entrantCount; ++slot) {
+        EXPECT_EQ(game.knockout.names[slot], "Mikko Virtanen") << slot;
+    }
+    EXPECT_EQ(game.strip.surroundings, 4);
+    EXPECT_FALSE(game.strip.opponent.sticker);
+}
+
 TEST_F(CompetitionTest, OnlyTheWorldFinalLeavesTheLevelOutOfTheStrain) {
     game.career.difficulty.playing = Level::Beginner;
     enter(CompetitionKind::England);

@@ -125,6 +125,16 @@ TEST_F(HeatTest, DrawReturnsToTheTableAloneForTheSameHeatAgain) {
     EXPECT_EQ(game.career.nextOpponent.car, leagueRival);
 }
 
+TEST_F(HeatTest, LauncherSpinsTheWheelsBeforeItDrawsTheOpponent) {
+    random.plan({0.9, 0.3, 0.99}); // the left wheel of each car, then the last small car
+    launchHeat(game);
+    EXPECT_EQ(random.plannedLeft(), 0U);
+    EXPECT_TRUE(game.strip.playerMarks.leftShown && !game.strip.playerMarks.rightShown);
+    EXPECT_TRUE(game.strip.opponentMarks.leftShown && !game.strip.opponentMarks.rightShown);
+    EXPECT_EQ(game.strip.opponent.picture, Vehicle::MercedesA);
+    EXPECT_EQ(game.strip.opponentMarks.width, 75); // for its 200 hp
+}
+
 TEST_F(HeatTest, NextHeatWaitsWhileOneIsRunning) {
     launchHeat(game);
     game.strip.stagingTicks = 30;
@@ -161,6 +171,18 @@ TEST_F(HeatTest, HeatUsesUpAPaidSabotageAndTheOfferComesBack) {
     }
     EXPECT_FALSE(game.career.nextOpponent.sabotageOrdered);
     EXPECT_TRUE(game.career.nextOpponent.sabotageOffered);
+}
+
+TEST_F(CompetitionTest, CupCarCarriesTheSponsorsStickerOnlyWhileThereIsASponsor) {
+    game.career.sponsor = {.fee = 0, .sticker = Sponsor::Esso};
+    enter(CompetitionKind::NationalCup);
+    launchHeat(game);
+    EXPECT_EQ(game.strip.player.sticker, Sponsor::Esso);
+    finishStripRace(game, StripOutcome::Won);
+
+    game.career.sponsor = {}; // a saved game without one opened between the heats
+    launchHeat(game);
+    EXPECT_FALSE(game.strip.player.sticker);
 }
 
 TEST_F(CompetitionTest, RunningCompetitionCannotBeChangedFromAClassWindowLeftOpen) {

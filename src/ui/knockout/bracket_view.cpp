@@ -59,7 +59,7 @@ QLabel[state="team"] { color: #14161a; border: 1px solid #5a4208; border-left: 4
 } // namespace
 
 BracketView::BracketView(QWidget* parent) : QWidget(parent) {
-    setObjectName("taulukko");
+    setObjectName("sijoitustaulukko"); // not the standings panel `taulukko`
     setStyleSheet(slotStyle);
     for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
         QLabel* name = label({}, this);

@@ -44,7 +44,7 @@ QPlainTextEdit { border: 1px solid #0b0d0f; border-radius: 4px; background: #111
 ClassWindow::ClassWindow(QWidget* frame, Gate& gate)
     : SmallWindow(frame, "Osa", "Osakilpailujen eri luokat", gate, closeClasses) {
     setStyleSheet(chosenStyle);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); // "Poistu" closes it
     enter_ = button("Osallistu", "Osallistu", this);
     enter_->setProperty("role", "race");
     enter_->setMinimumHeight(40);
