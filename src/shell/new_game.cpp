@@ -2,6 +2,7 @@
 
 #include "common/opponent_tables.h"
 #include "knockout/competition_table.h"
+#include "knockout/knockout.h"
 #include "shell/team_name.h"
 
 #include <functional>
@@ -202,6 +203,9 @@ void showStartInfo(Game& game) {
 }
 
 void startLoading(Game& game) {
+    if (isCompetitionRunning(game)) {
+        endKnockout(game); // it belonged to the career that the new game replaces
+    }
     StartForm& form = game.startForm;
     form.loading = true;
     form.loaderCaption = "Aloitetaan lataus..";

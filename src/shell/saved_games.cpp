@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "knockout/competition_table.h"
+#include "knockout/knockout.h"
 #include "racing/long_distance.h"
 #include "racing/seasons.h"
 #include "shell/car_numbers.h"
@@ -357,6 +358,9 @@ void openSavedGame(Game& game) {
     const auto saved = loadSavedGame(game, form.name);
     if (!saved) {
         return;
+    }
+    if (isCompetitionRunning(game)) {
+        endKnockout(game); // the competition belonged to the career that the file replaces
     }
     restore(game, *saved);
     game.messages.tell("Tilanne avattu");

@@ -29,6 +29,15 @@ TEST_F(NewGame, UntouchedStartWindowGivesANormalCareerIn1980) {
     EXPECT_TRUE(game.screen.allLoaded());
 }
 
+TEST_F(NewGame, EndsACompetitionOfTheCareerBefore) {
+    game.screen.show(Window::Knockout); // a cup left running behind the saved-games window
+    game.career.competitions.nationalCupOpen = true;
+    load();
+    EXPECT_FALSE(isCompetitionRunning(game));
+    EXPECT_FALSE(game.career.competitions.nationalCupOpen);
+    EXPECT_TRUE(game.screen.isShown(Window::Main));
+}
+
 TEST_F(NewGame, EachLevelAndDecadeSetsMoneyAndYear) {
     struct Case {
         Level level;

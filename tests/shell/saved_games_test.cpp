@@ -286,6 +286,15 @@ TEST_F(SavedGames, OpenRestoresTheCareerAndDrawsANewRival) {
     EXPECT_FALSE(game.screen.isShown(Window::SavedGames));
 }
 
+TEST_F(SavedGames, OpeningEndsACompetitionOfTheCareerBefore) {
+    files.put("peli.sav", handWritten);
+    game.screen.show(Window::Knockout); // a cup left running behind the saved-games window
+    pick("peli.sav");
+    openSavedGame(game);
+    EXPECT_FALSE(isCompetitionRunning(game));
+    EXPECT_TRUE(game.screen.isShown(Window::Main));
+}
+
 TEST_F(SavedGames, OpeningOpensEachCompetitionWhoseTrophyTheFileDoesNotHold) {
     files.put("peli.sav", handWritten);
     game.career.competitions.classClosed = {{true, true, true, true, true}};
