@@ -2,6 +2,8 @@
 #include "running_game.h"
 #include "shell/completion.h"
 #include "shell/high_scores.h"
+#include "shell/main_window.h"
+#include "shell/team_name.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +57,22 @@ TEST(CompletionWindows, TheCodesCompleteTheGameIntoTheTableAndTheCareerGoesOn) {
     // "Top 10 Pisteet" reads the table back from the file that the completion wrote.
     QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command17"), Qt::LeftButton);
     EXPECT_EQ(program.find<QLabel>("topten", "n1")->text(), "Sprintyskultamalja *");
+}
+
+TEST(CompletionWindows, TheMarkOfAFullLengthNameShowsWholeAndTypingMakesItNoLonger) {
+    RunningGame program;
+    program.gate.act([](Game& game) {
+        game.screen.show(Window::Main);
+        openGarage(game);
+        renameTeam(game, "Kaasujalka Racing Team *"); // as the completion marks a name of 22 letters
+    });
+    auto* team = program.find<QLineEdit>("Sprintys", "Kuski");
+    EXPECT_EQ(team->text(), "Kaasujalka Racing Team *");
+    team->end(false);
+    QTest::keyClicks(team, "x");
+    EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing Team *");
+    QTest::keyClick(team, Qt::Key_Backspace);
+    EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing Team ");
 }
 
 TEST(CompletionWindows, LopetaPeliOfTheEndPanelEndsTheGameWithoutAQuestion) {

@@ -269,12 +269,7 @@ void GaragePanel::refresh(const Game& game) {
         return;
     }
     const CareerState& career = game.career;
-    {
-        const QSignalBlocker block(team_);
-        if (fromQt(team_->text()) != career.teamName) {
-            team_->setText(toQt(career.teamName));
-        }
-    }
+    showTypedText(team_, toQt(career.teamName), longestTypedTeamName);
     car_->setPicture(career.car.picture);
     car_->setVisible(game.garageForm.carShown);
     const CarPerformance& performance = career.performance;
