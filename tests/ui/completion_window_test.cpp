@@ -3,6 +3,7 @@
 #include "shell/completion.h"
 #include "shell/high_scores.h"
 #include "shell/main_window.h"
+#include "shell/new_game.h"
 #include "shell/team_name.h"
 
 #include <QLabel>
@@ -57,6 +58,27 @@ TEST(CompletionWindows, TheCodesCompleteTheGameIntoTheTableAndTheCareerGoesOn) {
     // "Top 10 Pisteet" reads the table back from the file that the completion wrote.
     QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command17"), Qt::LeftButton);
     EXPECT_EQ(program.find<QLabel>("topten", "n1")->text(), "Sprintyskultamalja *");
+}
+
+TEST(CompletionWindows, TheEndPanelKeepsTheTextOfTheLevelCompletedWhenAnotherCareerStartsBehindIt) {
+    OwnFolder folder;
+    RunningGame program;
+    program.game.folder = folder.path();
+    program.answerEveryBox();
+    program.gate.act([](Game& game) {
+        game.screen.show(Window::Main);
+        for (const Trophy trophy : allOf<Trophy>()) {
+            awardTrophy(game.career.trophies, trophy);
+        }
+        openGarage(game);
+        moveLevelBar(game, Level::Beginner);
+        startLoading(game);
+    });
+    ASSERT_TRUE(RunningGame::waitFor([&] { return !program.game.timers.loader.isRunning(); }));
+    EXPECT_EQ(program.game.career.difficulty.named, Level::Beginner);
+    auto* text = program.find<QPlainTextEdit>("Sprintys", "Lopputext");
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(text->toPlainText().toStdString(), endText(Level::Normal));
 }
 
 TEST(CompletionWindows, TheMarkOfAFullLengthNameShowsWholeAndTypingMakesItNoLonger) {
