@@ -107,6 +107,7 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
     form->addWidget(heading("Aloitus vuosi", this), 2, 0, Qt::AlignTop);
     form->addWidget(decades_, 2, 1, 1, 2);
     auto* yearLine = new QHBoxLayout;
+    yearLine->setSpacing(8); // the year stands in the gap of "Aloitusvuosi :         - luku"
     yearLine->addWidget(new QLabel("Aloitusvuosi :", this));
     yearLine->addWidget(year_);
     yearLine->addWidget(new QLabel("- luku", this));
