@@ -61,6 +61,11 @@ inline HighScoreTable firstHighScores() {
     return table;
 }
 
+/// The end panel keeps the text of the level completed, whatever career is started or opened behind it.
+struct EndForm {
+    Level completedAt = Level::Normal;
+};
+
 /// The part that the parts panel's buttons act on.
 struct PartPick {
     std::string name; // empty for none

@@ -31,6 +31,7 @@ struct Game {
     ShopState shop{};
     MagazinePages magazine{};
     HighScoreTable highScores = firstHighScores();
+    EndForm endForm{};
 
     StartForm startForm{};
     SavedGamesForm savedGamesForm{};

@@ -102,6 +102,7 @@ bool checkGameCompletion(Game& game) {
     game.timers.completion.stop();
     game.screen.hide(Window::GaragePanel);
     game.screen.show(Window::EndPanel);
+    game.endForm.completedAt = career.difficulty.named;
     if (career.completionScored) {
         return true;
     }

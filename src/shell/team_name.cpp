@@ -1,5 +1,7 @@
 #include "shell/team_name.h"
 
+#include "economy/sponsors.h"
+
 #include <algorithm>
 
 namespace sprintys {
@@ -129,12 +131,7 @@ const auto codes = std::to_array<Code>({
      },
      "Osakilpailupokaalit lisätty"},
     {{"Sprintyskuppimaljat"}, [](Game& game) { winTrophies(game.career, {Cup}); }, ""},
-    {{"Sprintyskuvio", "Sprintystukijoita"},
-     [](Game& game) {
-         game.sponsorForm.groupShown[SponsorGroup::Champions] = true;
-         game.screen.show(Window::Sponsors);
-     },
-     "Mestareiden sponsori lisätty"},
+    {{"Sprintyskuvio", "Sprintystukijoita"}, showChampionsSponsor, "Mestareiden sponsori lisätty"},
     {{"Sprintyskisa"},
      [](Game& game) { game.career.competitions.nationalCupOpen = true; },
      "Osallistuminen Cup kisoihin lisätty"},

@@ -1,9 +1,9 @@
 #include "ui/file_list.h"
 
+#include "ui/list_picks.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 
-#include <QGuiApplication>
 #include <QSignalBlocker>
 
 namespace sprintys::ui {
@@ -17,14 +17,7 @@ QListWidget* fileList(const QString& name, QWidget* parent) {
 }
 
 void onFilePicked(QListWidget& list, const std::function<void(const QString&)>& picked) {
-    QObject::connect(&list, &QListWidget::itemClicked, &list,
-                     [picked](const QListWidgetItem* item) { picked(item->text()); });
-    // A press moves the current item too; its click follows on the release.
-    QObject::connect(&list, &QListWidget::currentItemChanged, &list, [picked](const QListWidgetItem* item) {
-        if (item && QGuiApplication::mouseButtons() == Qt::NoButton) {
-            picked(item->text());
-        }
-    });
+    whenPicked(&list, [&list, picked](int row) { picked(list.item(row)->text()); });
 }
 
 void showFiles(QListWidget& list, const FileNames& files) {

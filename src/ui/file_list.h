@@ -11,7 +11,7 @@ namespace sprintys::ui {
 /// A list of the folder's files of one kind, such as a window's `File1`.
 QListWidget* fileList(const QString& name, QWidget* parent);
 
-/// Calls back with the file picked by a click, also on the file picked before, or by the arrow keys.
+/// Calls back with the file picked by a press, also on the file picked before, or by the arrow keys.
 void onFilePicked(QListWidget& list, const std::function<void(const QString&)>& picked);
 
 /// Shows the files. The pick stays where the player left it while the files stay the same.

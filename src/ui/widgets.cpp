@@ -3,7 +3,9 @@
 #include "ui/pictures.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace sprintys::ui {
@@ -63,6 +65,15 @@ QLabel* label(const QString& text, QWidget* parent, const char* role) {
         result->setProperty("role", role);
     }
     return result;
+}
+
+void showTypedText(QLineEdit* box, const QString& text, int longestTyped) {
+    if (box->text() == text) {
+        return; // as the player typed it: the cursor stays
+    }
+    const QSignalBlocker block(box);
+    box->setMaxLength(std::max(longestTyped, static_cast<int>(text.size())));
+    box->setText(text);
 }
 
 } // namespace sprintys::ui

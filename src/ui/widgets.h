@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
 
 namespace sprintys::ui {
 
@@ -38,5 +39,10 @@ QPushButton* pictureButton(const QString& name, const QString& caption, const QS
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent);
 
 QLabel* label(const QString& text, QWidget* parent, const char* role = nullptr);
+
+/// Shows what the game holds in a box whose typing stops at `longestTyped` letters. The game may hold a
+/// longer text (a name with the cheater's mark, the name of a file), which is shown whole; typing makes it no
+/// longer.
+void showTypedText(QLineEdit* box, const QString& text, int longestTyped);
 
 } // namespace sprintys::ui

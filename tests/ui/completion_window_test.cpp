@@ -2,6 +2,9 @@
 #include "running_game.h"
 #include "shell/completion.h"
 #include "shell/high_scores.h"
+#include "shell/main_window.h"
+#include "shell/new_game.h"
+#include "shell/team_name.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +58,43 @@ TEST(CompletionWindows, TheCodesCompleteTheGameIntoTheTableAndTheCareerGoesOn) {
     // "Top 10 Pisteet" reads the table back from the file that the completion wrote.
     QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command17"), Qt::LeftButton);
     EXPECT_EQ(program.find<QLabel>("topten", "n1")->text(), "Sprintyskultamalja *");
+}
+
+TEST(CompletionWindows, TheEndPanelKeepsTheTextOfTheLevelCompletedWhenAnotherCareerStartsBehindIt) {
+    OwnFolder folder;
+    RunningGame program;
+    program.game.folder = folder.path();
+    program.answerEveryBox();
+    program.gate.act([](Game& game) {
+        game.screen.show(Window::Main);
+        for (const Trophy trophy : allOf<Trophy>()) {
+            awardTrophy(game.career.trophies, trophy);
+        }
+        openGarage(game);
+        moveLevelBar(game, Level::Beginner);
+        startLoading(game);
+    });
+    ASSERT_TRUE(RunningGame::waitFor([&] { return !program.game.timers.loader.isRunning(); }));
+    EXPECT_EQ(program.game.career.difficulty.named, Level::Beginner);
+    auto* text = program.find<QPlainTextEdit>("Sprintys", "Lopputext");
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(text->toPlainText().toStdString(), endText(Level::Normal));
+}
+
+TEST(CompletionWindows, TheMarkOfAFullLengthNameShowsWholeAndTypingMakesItNoLonger) {
+    RunningGame program;
+    program.gate.act([](Game& game) {
+        game.screen.show(Window::Main);
+        openGarage(game);
+        renameTeam(game, "Kaasujalka Racing Team *"); // as the completion marks a name of 22 letters
+    });
+    auto* team = program.find<QLineEdit>("Sprintys", "Kuski");
+    EXPECT_EQ(team->text(), "Kaasujalka Racing Team *");
+    team->end(false);
+    QTest::keyClicks(team, "x");
+    EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing Team *");
+    QTest::keyClick(team, Qt::Key_Backspace);
+    EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing Team ");
 }
 
 TEST(CompletionWindows, LopetaPeliOfTheEndPanelEndsTheGameWithoutAQuestion) {

@@ -41,6 +41,24 @@ TEST(Frame, ANewGameFromTheStartWindowReachesTheMainWindow) {
     EXPECT_FALSE(team->isVisible());
 }
 
+TEST(Frame, TheArrowKeysPickTheStartDecade) {
+    RunningGame program;
+    program.answerEveryBox();
+    auto* decades = program.find<QListWidget>("Alku", "Vuosilista");
+    auto* year = program.find<QLabel>("Alku", "Vuosiluku");
+    QTest::mouseClick(decades->viewport(), Qt::LeftButton, {},
+                      decades->visualItemRect(decades->item(4)).center());
+    QTest::keyClick(decades, Qt::Key_Down);
+    EXPECT_EQ(year->text(), "1985");
+    for (int row = 5; row > 0; --row) {
+        QTest::keyClick(decades, Qt::Key_Up);
+    }
+    EXPECT_EQ(year->text(), "1960");
+    EXPECT_TRUE(RunningGame::waitFor([&] { return !program.told.empty(); }));
+    EXPECT_EQ(program.told, std::vector<std::string>{"Ei kannata valita. Liian vähän autoja toistaiseksi"});
+    EXPECT_EQ(year->text(), "1960");
+}
+
 TEST(Frame, NoTickRunsWhileAMessageBoxIsOpen) {
     RunningGame program;
     QTest::mouseClick(program.find<QPushButton>("Alku", "Command1"), Qt::LeftButton);

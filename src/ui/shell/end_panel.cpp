@@ -50,7 +50,7 @@ EndPanel::EndPanel(MainPage& page, Gate& gate) : Panel("loppu", "Peli läpäisty
 }
 
 void EndPanel::refresh(const Game& game) {
-    const QString text = toQt(endText(game.career.difficulty.named));
+    const QString text = toQt(endText(game.endForm.completedAt));
     if (text_->toPlainText() != text) {
         text_->setPlainText(text);
     }

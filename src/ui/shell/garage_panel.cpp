@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/team_name.h"
 #include "ui/car_picture_box.h"
+#include "ui/file_list.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/shell/main_page.h"
@@ -19,7 +20,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSignalBlocker>
 
 namespace sprintys::ui {
 namespace {
@@ -235,12 +235,12 @@ QWidget* GaragePanel::makeGarageFiles() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label("Autotallin autot", box, "heading"));
-    parked_ = new QListWidget(box);
-    parked_->setObjectName("talli");
+    parked_ = fileList("talli", box);
     parked_->setStyleSheet("QListWidget#talli { background: black; color: white; }");
     parked_->setMinimumWidth(200);
-    connect(parked_, &QListWidget::currentTextChanged, this,
-            [this](const QString& name) { gate_.act([name](Game& g) { pickParkedCar(g, fromQt(name)); }); });
+    onFilePicked(*parked_, [this](const QString& name) {
+        gate_.act([name](Game& g) { pickParkedCar(g, fromQt(name)); });
+    });
     layout->addWidget(parked_, 1);
     auto* pickedRow = new QHBoxLayout;
     pickedRow->addWidget(label("Valittu:", box, "caption"));
@@ -269,12 +269,7 @@ void GaragePanel::refresh(const Game& game) {
         return;
     }
     const CareerState& career = game.career;
-    {
-        const QSignalBlocker block(team_);
-        if (fromQt(team_->text()) != career.teamName) {
-            team_->setText(toQt(career.teamName));
-        }
-    }
+    showTypedText(team_, toQt(career.teamName), longestTypedTeamName);
     car_->setPicture(career.car.picture);
     car_->setVisible(game.garageForm.carShown);
     const CarPerformance& performance = career.performance;
@@ -303,21 +298,7 @@ void GaragePanel::refresh(const Game& game) {
     losses_->setText(QString::number(career.losses));
     level_->setText(toQt(levelName(career.difficulty.named)));
     cheater_->setVisible(career.cheater);
-    {
-        const QSignalBlocker block(parked_);
-        QStringList names;
-        for (const std::string& name : game.garageForm.parkedCars) {
-            names << toQt(name);
-        }
-        QStringList shown;
-        for (int row = 0; row < parked_->count(); ++row) {
-            shown << parked_->item(row)->text();
-        }
-        if (names != shown) {
-            parked_->clear();
-            parked_->addItems(names);
-        }
-    }
+    showFiles(*parked_, game.garageForm.parkedCars);
     picked_->setText(toQt(game.garageForm.pickedCar));
 }
 

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace sprintys::ui {
@@ -154,12 +153,7 @@ void SavedGamesWindow::refresh(const Game& game) {
         return;
     }
     const SavedGamesForm& form = game.savedGamesForm;
-    {
-        const QSignalBlocker block(name_);
-        if (fromQt(name_->text()) != form.name) {
-            name_->setText(toQt(form.name));
-        }
-    }
+    showTypedText(name_, toQt(form.name), longestTypedName);
     save_->setEnabled(form.canSave);
     showFiles(*files_, form.files);
     const SavePreview& preview = form.preview;

@@ -4,6 +4,7 @@
 #include "shell/new_game.h"
 #include "shell/saved_games.h"
 #include "ui/game_timer.h"
+#include "ui/list_picks.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
@@ -80,9 +81,8 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
     boldList.setBold(true);
     decades_->setFont(boldList);
     decades_->setFixedHeight(decades_->sizeHintForRow(0) * int(startDecades.size()) + 8);
-    connect(decades_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const auto row = static_cast<std::size_t>(decades_->row(item));
-        this->gate().act([row](Game& g) { pickDecade(g, row); });
+    whenPicked(decades_, [this](int row) {
+        this->gate().act([row](Game& g) { pickDecade(g, static_cast<std::size_t>(row)); });
     });
     year_ = new QLabel(this);
     year_->setObjectName("Vuosiluku");
@@ -107,6 +107,7 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
     form->addWidget(heading("Aloitus vuosi", this), 2, 0, Qt::AlignTop);
     form->addWidget(decades_, 2, 1, 1, 2);
     auto* yearLine = new QHBoxLayout;
+    yearLine->setSpacing(8); // the year stands in the gap of "Aloitusvuosi :         - luku"
     yearLine->addWidget(new QLabel("Aloitusvuosi :", this));
     yearLine->addWidget(year_);
     yearLine->addWidget(new QLabel("- luku", this));
