@@ -207,10 +207,6 @@ drive_quarter_mile() {
     answer_boxes_until "$main_title" 60 || fail "the quarter mile did not come back to the main window"
 }
 
-# The 1000 m page comes with its own branch of work; until "Pikämatka" has its action, its button is
-# disabled and the race is left out.
-long_race_wired() { ! grep -q '"Command23", "Pikämatka".*{}}' "$root/src/ui/shell/main_page.cpp"; }
-
 # A 1000 m race: Space once the lights are green, then steering both ways until it ends.
 drive_long_race() {
     open_from_main $button_x $pikamatka_y "Pitkän matkan kilpailu"

@@ -67,24 +67,19 @@ sleep 0.3
 grab "$frame" "$money_region" money_after_purchase
 same_picture money_at_start money_after_purchase && fail "the money did not change with the purchase"
 
+# --- a 1000 m race, first: a part that the quarter mile's strain breaks would keep the car off the road ---
+step "a 1000 m race"
+drive_long_race
+sleep 0.3
+grab "$frame" "$date_region" date_after_long_race
+same_picture date_at_start date_after_long_race && fail "the 1000 m race did not take a week"
+
 # --- a quarter mile with Up held -----------------------------------------------------------------------
 step "a quarter mile with Up held"
 drive_quarter_mile
 sleep 0.3
 grab "$frame" "$date_region" date_after_race
-same_picture date_at_start date_after_race && fail "the quarter mile did not take a week"
-
-# --- a 1000 m race -------------------------------------------------------------------------------------
-if long_race_wired; then
-    step "a 1000 m race"
-    grab "$frame" "$date_region" date_before_long_race
-    drive_long_race
-    sleep 0.3
-    grab "$frame" "$date_region" date_after_long_race
-    same_picture date_before_long_race date_after_long_race && fail "the 1000 m race did not take a week"
-else
-    step "a 1000 m race: LEFT OUT, \"Pikämatka\" is not wired to its page yet"
-fi
+same_picture date_after_long_race date_after_race && fail "the quarter mile did not take a week"
 
 # --- a save ----------------------------------------------------------------------------------------------
 step "a save"
