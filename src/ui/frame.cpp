@@ -9,11 +9,23 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace sprintys::ui {
 namespace {
 
 /// The frame's caption while the front page has none of its own.
 const QString gameTitle = QStringLiteral("Sprintys peli Versio 1.56");
+
+/// A page that goes leaves its pictures to the allocator, which keeps the freed memory for itself; once the
+/// new page has been painted, what it holds at the top of the heap goes back to the system.
+void returnFreedMemorySoon() {
+#ifdef __GLIBC__
+    QTimer::singleShot(1000, [] { malloc_trim(0); });
+#endif
+}
 
 } // namespace
 
@@ -85,6 +97,7 @@ void Frame::showPage(const Game& game) {
     if (changed) {
         activateWindow();
         page->setFocus(Qt::OtherFocusReason);
+        returnFreedMemorySoon();
     }
 }
 
