@@ -180,7 +180,10 @@ void StartWindow::refresh(const Game& game) {
         decades_->setCurrentRow(static_cast<int>(*form.decade));
     }
     year_->setText(QString::number(form.year));
-    loader_->setVisible(form.loading);
+    if (loader_->isVisibleTo(this) != form.loading) {
+        loader_->setVisible(form.loading);
+        adjustSize(); // back to its own height once the loader has gone, with no gap above the buttons
+    }
     loaderCaption_->setText(toQt(form.loaderCaption));
     const int room = barFrame_->width() - 2;
     bar_->setGeometry(1, 1, std::clamp(room * form.barWidth / loaderFrameWidth, 0, room),
