@@ -2,6 +2,7 @@
 
 #include "ui/pictures.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -63,6 +64,27 @@ QLabel* label(const QString& text, QWidget* parent, const char* role) {
         result->setProperty("role", role);
     }
     return result;
+}
+
+QGridLayout* steelBackdrop(QWidget* window, const QString& look) {
+    constexpr const char* groupLook =
+        R"(QFrame[role="group"] { border: 1px solid #0b0d0f; border-radius: 6px; background: rgba(12, 14, 16, 150); })";
+    auto* backdrop = new Backdrop("shell/steel", window);
+    backdrop->setStyleSheet(groupLook + look);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(backdrop);
+
+    auto* layout = new QGridLayout(backdrop);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(12);
+    return layout;
+}
+
+QFrame* group(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setProperty("role", "group");
+    return frame;
 }
 
 } // namespace sprintys::ui

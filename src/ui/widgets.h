@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QGridLayout;
 class QLabel;
 
 namespace sprintys::ui {
@@ -38,5 +39,12 @@ QPushButton* pictureButton(const QString& name, const QString& caption, const QS
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent);
 
 QLabel* label(const QString& text, QWidget* parent, const char* role = nullptr);
+
+/// Fills a small window with the steel backdrop, styled by `look` besides the look of its groups, and returns
+/// the grid that the window's groups and buttons stand in; the grid's widget is the backdrop.
+QGridLayout* steelBackdrop(QWidget* window, const QString& look);
+
+/// A framed box of controls on the steel backdrop.
+QFrame* group(QWidget* parent);
 
 } // namespace sprintys::ui

@@ -18,7 +18,6 @@ namespace sprintys::ui {
 namespace {
 
 constexpr const char* look = R"(
-QFrame[role="group"] { border: 1px solid #0b0d0f; border-radius: 6px; background: rgba(12, 14, 16, 150); }
 QLineEdit[role="stars"] { color: #f4c430; font-weight: bold; font-size: 13pt; letter-spacing: 2px; }
 QLabel#Hinta { color: #f4c430; font-weight: bold; font-style: italic; font-size: 18pt; }
 )";
@@ -49,12 +48,6 @@ QLineEdit* shownValue(const char* name, QWidget* parent) {
     return box;
 }
 
-QFrame* group(QWidget* parent) {
-    auto* frame = new QFrame(parent);
-    frame->setProperty("role", "group");
-    return frame;
-}
-
 void setText(QLineEdit* box, const QString& text) {
     if (box->text() != text) {
         box->setText(text);
@@ -66,15 +59,8 @@ void setText(QLineEdit* box, const QString& text) {
 EditorWindow::EditorWindow(QWidget* frame, Gate& gate)
     : SmallWindow(frame, "Edit", "Oman auton editointi", gate, closeEditor) {
     setWindowIcon(pictureIcon("buttons/shop"));
-    auto* backdrop = new Backdrop("shell/steel", this);
-    backdrop->setStyleSheet(look);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(backdrop);
-
-    auto* layout = new QGridLayout(backdrop);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(12);
+    QGridLayout* layout = steelBackdrop(this, look);
+    QWidget* backdrop = layout->parentWidget();
     layout->addWidget(makeBodies(), 0, 0);
     layout->addWidget(makeDesign(), 0, 1);
 
