@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -64,6 +65,20 @@ QLabel* label(const QString& text, QWidget* parent, const char* role) {
         result->setProperty("role", role);
     }
     return result;
+}
+
+QLineEdit* shownValue(const QString& name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+void setText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) {
+        box->setText(text);
+    }
 }
 
 QGridLayout* steelBackdrop(QWidget* window, const QString& look) {

@@ -7,6 +7,7 @@
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 
 namespace sprintys::ui {
 
@@ -39,6 +40,12 @@ QPushButton* pictureButton(const QString& name, const QString& caption, const QS
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent);
 
 QLabel* label(const QString& text, QWidget* parent, const char* role = nullptr);
+
+/// A box that shows a value and takes neither input nor the focus.
+QLineEdit* shownValue(const QString& name, QWidget* parent);
+
+/// Writes `text` into the box only where it shows something else.
+void setText(QLineEdit* box, const QString& text);
 
 /// Fills a small window with the steel backdrop, styled by `look` besides the look of its groups, and returns
 /// the grid that the window's groups and buttons stand in; the grid's widget is the backdrop.

@@ -197,10 +197,7 @@ QWidget* SetupWindow::makeNitrous() {
     layout->addWidget(label("Ilmaa", nitrous_), 2, 0);
     layout->addWidget(mixture_, 2, 1);
     layout->addWidget(label("Kaasua", nitrous_), 2, 2);
-    mixtureShown_ = new QLineEdit(nitrous_);
-    mixtureShown_->setObjectName("Text1");
-    mixtureShown_->setReadOnly(true);
-    mixtureShown_->setFocusPolicy(Qt::NoFocus);
+    mixtureShown_ = shownValue("Text1", nitrous_);
     mixtureShown_->setAlignment(Qt::AlignCenter);
     mixtureShown_->setMaximumWidth(80);
     mixtureShown_->setToolTip("Ilman suhde kaasuseokseen");

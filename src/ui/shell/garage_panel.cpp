@@ -47,10 +47,7 @@ constexpr std::array<const char*, 5> figureNames{"HP", "Väli", "Paino", "Pito",
 constexpr std::array<const char*, 5> figureCaptions{"HP", "Välitys", "Paino", "Pito", "Kulutus"};
 
 QLineEdit* lockedBox(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* box = shownValue(name, parent);
     box->setAlignment(Qt::AlignCenter);
     box->setMinimumWidth(64);
     return box;
@@ -91,12 +88,6 @@ protected:
 private:
     std::vector<QWidget*> rowStarts_;
 };
-
-void setText(QLineEdit* box, const QString& text) {
-    if (box->text() != text) {
-        box->setText(text);
-    }
-}
 
 } // namespace
 

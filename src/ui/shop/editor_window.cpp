@@ -39,19 +39,10 @@ constexpr std::array<RatingRow, 6> ratingRows{{
 }};
 static_assert(ratingRows.size() == perCarKinds.size());
 
-QLineEdit* shownValue(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+QLineEdit* wideValue(const char* name, QWidget* parent) {
+    QLineEdit* box = shownValue(name, parent);
     box->setMinimumWidth(120);
     return box;
-}
-
-void setText(QLineEdit* box, const QString& text) {
-    if (box->text() != text) {
-        box->setText(text);
-    }
 }
 
 } // namespace
@@ -93,7 +84,7 @@ QWidget* EditorWindow::makeBodies() {
         this->gate().act([name](Game& g) { chooseBody(g, name); });
     });
     layout->addWidget(files_, 1, 0);
-    chosen_ = shownValue("Valittu3", box);
+    chosen_ = wideValue("Valittu3", box);
     layout->addWidget(chosen_, 2, 0);
 
     auto* bay = new Backdrop("shell/bay", box);
@@ -126,14 +117,14 @@ QWidget* EditorWindow::makeDesign() {
         ++row;
     };
     for (std::size_t group = 0; group < ratingRows.size(); ++group) {
-        stars_[group] = shownValue(ratingRows[group].box, box);
+        stars_[group] = wideValue(ratingRows[group].box, box);
         stars_[group]->setProperty("role", "stars");
         addRow(ratingRows[group].button, ratingRows[group].caption, stars_[group],
                [group](Game& g) { raiseRating(g, group); });
     }
-    drive_ = shownValue("Veto", box);
+    drive_ = wideValue("Veto", box);
     addRow("Command8", "Voimansiirto", drive_, toggleOwnCarDrive);
-    weight_ = shownValue("Paino", box);
+    weight_ = wideValue("Paino", box);
     addRow("Command9", "Paino", weight_, raiseWeight);
 
     auto* priceRow = new QHBoxLayout;
