@@ -33,14 +33,14 @@ private:
     void pointWith(QPushButton* control, Gate::Action rule);
 
     Gate& gate_;
-    ShowroomFloor* floor_;
-    QWidget* desk_;
+    ShowroomFloor* floor_ = nullptr;
+    QWidget* desk_ = nullptr;
     EnumArray<Vehicle, VehicleBay*> bays_{};
-    VehicleBay* ownCar_;
-    QLabel* money_;
-    QLabel* name_;
-    QLabel* price_;
-    CarPictureBox* bought_;
+    VehicleBay* ownCar_ = nullptr;
+    QLabel* money_ = nullptr;
+    QLabel* name_ = nullptr;
+    QLabel* price_ = nullptr;
+    CarPictureBox* bought_ = nullptr;
     QMap<QObject*, Gate::Action> pointers_;
 };
 
