@@ -448,7 +448,7 @@ int run(const QString& folder, const QStringList& wanted) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    application.setApplicationName("Sprintys");
+    QApplication::setApplicationName("Sprintys");
     sprintys::ui::applyTheme(application);
     QApplication::setWindowIcon(sprintys::ui::pictureIcon("shell/icon"));
     QStringList arguments = QApplication::arguments().mid(1);
