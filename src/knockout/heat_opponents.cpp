@@ -38,7 +38,7 @@ using NationalTable = KnockoutOpponentTable<nationalRows>;
 const NationalTable& nationalCars() {
     static const NationalTable table = [] {
         NationalTable cars{};
-        auto next = std::ranges::copy(nationalBottom, cars.begin()).out;
+        auto* next = std::ranges::copy(nationalBottom, cars.begin()).out;
         for (const QuarterMileDivision division : nationalDivisionsAbove) {
             next = std::ranges::copy(opponentTable(division), next).out;
         }
