@@ -110,7 +110,7 @@ struct Program {
         settle();
     }
 
-    QWidget* find(const char* window, const char* name) {
+    static QWidget* find(const char* window, const char* name) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             QWidget* root = top->objectName() == window ? top : top->findChild<QWidget*>(window);
             if (QWidget* found = root ? root->findChild<QWidget*>(name) : nullptr) {
@@ -122,8 +122,7 @@ struct Program {
 
     /// A key on the race page in front, as the keyboard gives it.
     void key(QEvent::Type type, int code) {
-        QWidget* page =
-            windows.frame().findChild<QWidget*>(game.screen.isShown(Window::Road) ? "pitkä" : "tie");
+        auto* page = windows.frame().findChild<QWidget*>(game.screen.isShown(Window::Road) ? "pitkä" : "tie");
         QWidget* target = page && page->focusProxy() ? page->focusProxy() : page;
         QKeyEvent event(type, code, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
