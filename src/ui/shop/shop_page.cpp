@@ -151,10 +151,10 @@ void ShopPage::resizeEvent(QResizeEvent* event) {
     Backdrop::resizeEvent(event);
 }
 
-void ShopPage::pointWith(QPushButton* control, Gate::Action rule) {
+void ShopPage::pointWith(QPushButton* control, const Gate::Action& rule) {
     control->setMouseTracking(true);
     control->installEventFilter(this);
-    pointers_.insert(control, std::move(rule));
+    pointers_.insert(control, rule);
 }
 
 bool ShopPage::eventFilter(QObject* watched, QEvent* event) {

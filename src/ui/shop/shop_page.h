@@ -30,7 +30,7 @@ protected:
 private:
     QWidget* makeDesk();
     /// Runs `rule` when the pointer moves over the button.
-    void pointWith(QPushButton* control, Gate::Action rule);
+    void pointWith(QPushButton* control, const Gate::Action& rule);
 
     Gate& gate_;
     ShowroomFloor* floor_ = nullptr;
