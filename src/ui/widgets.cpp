@@ -10,7 +10,7 @@
 
 namespace sprintys::ui {
 
-Backdrop::Backdrop(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+Backdrop::Backdrop(QString picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

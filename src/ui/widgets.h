@@ -15,7 +15,7 @@ namespace sprintys::ui {
 class Backdrop : public QWidget {
     Q_OBJECT
 public:
-    Backdrop(const QString& picture, QWidget* parent);
+    Backdrop(QString picture, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
