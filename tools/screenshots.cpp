@@ -217,7 +217,7 @@ void backToTheMainWindow(Program& program) {
 
 /// The 1000 m road through its button, as the player enters it: away at green, steering a little.
 void raceOnTheRoad(Program& program) {
-    auto* enter = qobject_cast<QAbstractButton*>(program.find("Sprintys", "Command23"));
+    auto* enter = qobject_cast<QAbstractButton*>(Program::find("Sprintys", "Command23"));
     if (!enter || !enter->isEnabled()) {
         return;
     }
