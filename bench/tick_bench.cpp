@@ -1,6 +1,5 @@
 // One tick of either race, without windows: the strip's staging and race ticks and the 1000 m road's race
 // tick, each run from a race just launched until that race ends, then from the same launch again.
-#include "car/performance.h"
 #include "racing/long_distance.h"
 #include "racing/quarter_mile.h"
 #include "racing/road.h"

@@ -22,7 +22,6 @@
 #include "racing/standings.h"
 #include "racing/strip.h"
 #include "shell/car_bitmaps.h"
-#include "shell/completion.h"
 #include "shell/high_scores.h"
 #include "shell/main_window.h"
 #include "shell/new_game.h"

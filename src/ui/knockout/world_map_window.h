@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/competitions.h"
 #include "ui/small_window.h"
 
 class QLabel;

@@ -6,7 +6,6 @@
 #include "ui/game_timer.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
-#include "ui/theme.h"
 #include "ui/widgets.h"
 
 #include <QFormLayout>
