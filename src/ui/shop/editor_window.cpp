@@ -8,11 +8,11 @@
 #include "ui/widgets.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace sprintys::ui {
 namespace {
@@ -87,13 +87,9 @@ QWidget* EditorWindow::makeBodies() {
     chosen_ = wideValue("Valittu3", box);
     layout->addWidget(chosen_, 2, 0);
 
-    auto* bay = new Backdrop("shell/bay", box);
-    bay->setMinimumSize(220, 300);
-    auto* bayLayout = new QVBoxLayout(bay);
-    bayLayout->setContentsMargins(36, 30, 36, 30);
-    body_ = new CarPictureBox("omaauto", bay);
-    bayLayout->addWidget(body_);
-    layout->addWidget(bay, 0, 1, 3, 1);
+    const CarBay bay = carBay("omaauto", {220, 300}, {36, 30, 36, 30}, box);
+    body_ = bay.car;
+    layout->addWidget(bay.bay, 0, 1, 3, 1);
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(1, 1);
     return box;
