@@ -213,7 +213,7 @@ void BracketView::paintPrizeGlow(QPainter& painter) const {
     painter.drawEllipse(stand.center(), reach, reach);
 }
 
-/// The lines from each pair to its winner's place: the team's way in yellow, a decided winner's in light grey.
+/// The lines from each pair to its winner's place: the team's way in yellow, a decided winner's brighter.
 void BracketView::paintBranches(QPainter& painter, std::size_t teamSlot) const {
     for (std::size_t upper = 0; upper < championSlot; upper += 2) {
         const QRectF top = slotRect(upper);
