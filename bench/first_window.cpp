@@ -75,18 +75,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the X server has no damage extension\n");
         return 1;
     }
-    std::free(xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr));
+    const Owned<xcb_damage_query_version_reply_t> version(
+        xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr), &std::free);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const xcb_atom_t pidAtom = atom(x, "_NET_WM_PID");
     const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &events);
-    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr)); // the mask is in place
+    // Its reply comes once the mask is in place.
+    const Owned<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr), &std::free);
 
     const Clock::time_point started = Clock::now();
     const pid_t child = start(argv + 1);
     pollfd connection{xcb_get_file_descriptor(x), POLLIN, 0};
     while (Clock::now() - started < longestWait) {
-        xcb_generic_event_t* event = xcb_poll_for_event(x);
+        const Owned<xcb_generic_event_t> event(xcb_poll_for_event(x), &std::free);
         if (!event) {
             int status = 0;
             if (waitpid(child, &status, WNOHANG) == child) {
@@ -98,22 +101,20 @@ int main(int argc, char** argv) {
         }
         const std::uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
-            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
             xcb_damage_create(x, xcb_generate_id(x), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
             xcb_flush(x);
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
             const Clock::time_point drawn = Clock::now();
-            const auto* report = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            const auto* report = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
             if (ownerOf(x, report->drawable, pidAtom) == child) {
                 const double milliseconds =
                     std::chrono::duration<double, std::milli>(drawn - started).count();
                 std::printf("%.1f %d\n", milliseconds, static_cast<int>(child));
-                std::free(event);
                 xcb_disconnect(x);
                 return 0;
             }
         }
-        std::free(event);
     }
     std::fprintf(stderr, "no window within %lld seconds\n", static_cast<long long>(longestWait.count()));
     return 1;

@@ -107,7 +107,7 @@ public:
             std::fprintf(stderr, "the race did not start\n");
             return false;
         }
-        QWidget* road = windows_.frame().findChild<QWidget*>("katu");
+        auto* road = windows_.frame().findChild<QWidget*>("katu");
         sendKey(road, QEvent::KeyPress, Qt::Key_Up);
         const bool ended = waitFor([this] { return game_.screen.isShown(Window::Main); }, 60'000);
         sendKey(road, QEvent::KeyRelease, Qt::Key_Up);
@@ -141,7 +141,7 @@ private:
             // The launch a tick after green, as a quick player has it.
             launched_ = true;
             QTimer::singleShot(0, [this] {
-                QWidget* road = windows_.frame().findChild<QWidget*>("katu");
+                auto* road = windows_.frame().findChild<QWidget*>("katu");
                 sendKey(road, QEvent::KeyPress, Qt::Key_Space);
                 sendKey(road, QEvent::KeyRelease, Qt::Key_Space);
                 phaseStart_ = static_cast<double>(clock_.nsecsElapsed()) / 1e6;

@@ -1,6 +1,5 @@
 // One tick of either race, without windows: the strip's staging and race ticks and the 1000 m road's race
 // tick, each run from a race just launched until that race ends, then from the same launch again.
-#include "car/performance.h"
 #include "racing/long_distance.h"
 #include "racing/quarter_mile.h"
 #include "racing/road.h"
@@ -63,18 +62,25 @@ struct RaceGame {
     }
 };
 
-void StripStagingTick(benchmark::State& state) {
-    RaceGame race;
-    launchQuarterMile(race.game);
-    revEngine(race.game);
-    const RaceGame::Saved launched = race.save();
+/// Ticks as often as the benchmark asks, putting the race back as it was launched whenever a tick ends it.
+template <class Tick>
+void tickUntilEnded(benchmark::State& state, RaceGame& race, const RaceGame::Saved& launched, Tick tick) {
     for (auto _ : state) {
-        if (stagingTick(race.game) || race.game.strip.stagingTicks > 2 * greenTick) {
+        if (tick(race.game)) {
             state.PauseTiming();
             race.restore(launched);
             state.ResumeTiming();
         }
     }
+}
+
+void StripStagingTick(benchmark::State& state) {
+    RaceGame race;
+    launchQuarterMile(race.game);
+    revEngine(race.game);
+    const RaceGame::Saved launched = race.save();
+    tickUntilEnded(state, race, launched,
+                   [](Game& game) { return stagingTick(game) || game.strip.stagingTicks > 2 * greenTick; });
 }
 BENCHMARK(StripStagingTick);
 
@@ -86,13 +92,7 @@ void StripRaceTick(benchmark::State& state) {
     }
     launchCar(race.game);
     const RaceGame::Saved launched = race.save();
-    for (auto _ : state) {
-        if (raceTick(race.game)) {
-            state.PauseTiming();
-            race.restore(launched);
-            state.ResumeTiming();
-        }
-    }
+    tickUntilEnded(state, race, launched, raceTick);
 }
 BENCHMARK(StripRaceTick);
 
@@ -104,13 +104,7 @@ void RoadRaceTick(benchmark::State& state) {
     }
     roadKey(race.game, RoadKey::Space);
     const RaceGame::Saved launched = race.save();
-    for (auto _ : state) {
-        if (roadTick(race.game)) {
-            state.PauseTiming();
-            race.restore(launched);
-            state.ResumeTiming();
-        }
-    }
+    tickUntilEnded(state, race, launched, roadTick);
 }
 BENCHMARK(RoadRaceTick);
 

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
     QApplication application(argc, argv);
-    application.setApplicationName("Sprintys");
+    QApplication::setApplicationName("Sprintys");
     // The game's icon, which every window bears, is drawn while the first of them is being built.
     std::future<QList<QImage>> icon =
         std::async(std::launch::async, sprintys::ui::drawIconPictures, QStringLiteral("shell/icon"));

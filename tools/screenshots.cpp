@@ -22,7 +22,6 @@
 #include "racing/standings.h"
 #include "racing/strip.h"
 #include "shell/car_bitmaps.h"
-#include "shell/completion.h"
 #include "shell/high_scores.h"
 #include "shell/main_window.h"
 #include "shell/new_game.h"
@@ -110,7 +109,7 @@ struct Program {
         settle();
     }
 
-    QWidget* find(const char* window, const char* name) {
+    static QWidget* find(const char* window, const char* name) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             QWidget* root = top->objectName() == window ? top : top->findChild<QWidget*>(window);
             if (QWidget* found = root ? root->findChild<QWidget*>(name) : nullptr) {
@@ -122,8 +121,7 @@ struct Program {
 
     /// A key on the race page in front, as the keyboard gives it.
     void key(QEvent::Type type, int code) {
-        QWidget* page =
-            windows.frame().findChild<QWidget*>(game.screen.isShown(Window::Road) ? "pitkä" : "tie");
+        auto* page = windows.frame().findChild<QWidget*>(game.screen.isShown(Window::Road) ? "pitkä" : "tie");
         QWidget* target = page && page->focusProxy() ? page->focusProxy() : page;
         QKeyEvent event(type, code, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
@@ -218,7 +216,7 @@ void backToTheMainWindow(Program& program) {
 
 /// The 1000 m road through its button, as the player enters it: away at green, steering a little.
 void raceOnTheRoad(Program& program) {
-    auto* enter = qobject_cast<QAbstractButton*>(program.find("Sprintys", "Command23"));
+    auto* enter = qobject_cast<QAbstractButton*>(Program::find("Sprintys", "Command23"));
     if (!enter || !enter->isEnabled()) {
         return;
     }
@@ -448,7 +446,7 @@ int run(const QString& folder, const QStringList& wanted) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    application.setApplicationName("Sprintys");
+    QApplication::setApplicationName("Sprintys");
     sprintys::ui::applyTheme(application);
     QApplication::setWindowIcon(sprintys::ui::pictureIcon("shell/icon"));
     QStringList arguments = QApplication::arguments().mid(1);

@@ -2,6 +2,7 @@
 
 #include "common/opponent_tables.h"
 
+#include <algorithm>
 #include <span>
 
 namespace sprintys {
@@ -13,8 +14,8 @@ using enum Vehicle;
 template <std::size_t Rows>
 using KnockoutOpponentTable = std::array<OpponentCar, Rows>;
 
-// Nine cars for each division of the league, from "5" up to "TopFuel".
-constexpr KnockoutOpponentTable<63> nationalCars = std::to_array<OpponentCar>({
+// The bottom of the national table: the cars of division "5", the first four geared lower than in the league.
+constexpr DivisionOpponentTable nationalBottom{{
     {RenaultTipparellu, 60, 3.2},
     {Mosse, 65, 3.3},
     {VolkswagenKupla, 70, 3.5},
@@ -24,61 +25,27 @@ constexpr KnockoutOpponentTable<63> nationalCars = std::to_array<OpponentCar>({
     {Lada, 100, 4},
     {FiatUno, 110, 4.1},
     {Talbot, 120, 4.2},
-    {Mazda323, 125, 3.5},
-    {ToyotaPickUp, 130, 3.6},
-    {FordOrion, 140, 3.7},
-    {VolkswagenGolf, 150, 3.8},
-    {Volvo240, 160, 3.9},
-    {VolkswagenJetta, 170, 4.3},
-    {ToyotaCelica, 180, 4.6},
-    {FordEscortRs, 190, 4.9},
-    {MercedesBenz, 200, 5.3},
-    {VolvoEstate, 210, 5.6},
-    {ChevyVan, 220, 5.9},
-    {ChevroletPickUp, 230, 6.3},
-    {OpelManta, 240, 6.6},
-    {OpelKadettGsi, 250, 6.9},
-    {HondaPrelude, 260, 7.3},
-    {Scania, 270, 7.6},
-    {FordHotRod, 280, 7.9},
-    {FordMercury, 290, 8.3},
-    {Saab9000, 300, 8.6},
-    {Bmw323, 310, 8.9},
-    {AudiA5, 320, 9.3},
-    {Peugeot406, 330, 9.6},
-    {BmwRoadster, 340, 9.9},
-    {MercedesSport, 350, 10.3},
-    {PontiacFirebird46, 360, 10.6},
-    {DodgeChallenger, 370, 10.9},
-    {FordMustang, 400, 11},
-    {SecurityCar, 430, 11.4},
-    {JaguarRoadster, 450, 11.5},
-    {Porsche911, 480, 11.7},
-    {NissanTouringCar, 500, 11.9},
-    {FerrariGto, 530, 12},
-    {DodgeViper, 550, 12.1},
-    {LamborghiniDiablo, 580, 12.2},
-    {AustinConcept, 610, 12.3},
-    {Riemukupla, 630, 12.4},
-    {Riemukupla, 640, 12},
-    {FunnyCar70, 645, 12.1},
-    {FunnyCar80, 650, 12.2},
-    {Peugeot406Rc, 660, 12.3},
-    {TouringCar, 670, 12.4},
-    {SmartFunnyCar, 675, 12.5},
-    {MantaFunnyCar, 670, 12.6},
-    {FunnyCar, 680, 12.7},
-    {MustangFunnyCar, 690, 12.8},
-    {TopFuel1, 710, 12.5},
-    {TopFuel3, 720, 12.6},
-    {TopFuel4, 730, 12.7},
-    {TopFuel2, 740, 12.8},
-    {TopFuel1, 745, 12.9},
-    {TopFuel3, 750, 13},
-    {TopFuel4, 755, 13.1},
-    {TopFuel2, 760, 13.2},
-    {TopFuel2, 765, 13.3},
-});
+}};
+
+constexpr std::array nationalDivisionsAbove{QuarterMileDivision::Four,  QuarterMileDivision::Three,
+                                            QuarterMileDivision::Two,   QuarterMileDivision::One,
+                                            QuarterMileDivision::Funny, QuarterMileDivision::TopFuel};
+
+constexpr std::size_t nationalRows = opponentCount * (1 + nationalDivisionsAbove.size());
+using NationalTable = KnockoutOpponentTable<nationalRows>;
+
+/// Nine cars for each division of the league, from "5" up to "TopFuel": above the bottom, the league's own.
+const NationalTable& nationalCars() {
+    static const NationalTable table = [] {
+        NationalTable cars{};
+        auto* next = std::ranges::copy(nationalBottom, cars.begin()).out;
+        for (const QuarterMileDivision division : nationalDivisionsAbove) {
+            next = std::ranges::copy(opponentTable(division), next).out;
+        }
+        return cars;
+    }();
+    return table;
+}
 
 constexpr KnockoutOpponentTable<17> smallCars = std::to_array<OpponentCar>({
     {RenaultTipparellu, 80, 3.2},
@@ -199,7 +166,7 @@ OpponentCar drawNationalCar(Game& game, std::size_t rowsAdmitted) {
     while (row >= rowsAdmitted) {
         row = drawRow(game, nationalStretches);
     }
-    return nationalCars.at(row);
+    return nationalCars().at(row);
 }
 
 /// A country's cars come with no figures of their own: power and gearing are drawn for each heat.
@@ -244,11 +211,11 @@ OpponentCar drawCar(Game& game) {
     case France: return drawCountryCar(random, franceList);
     case Russia: return drawCountryCar(random, russiaList);
     case WorldFinal: {
-        const Vehicle body = random.pick(nationalCars).vehicle;
+        const Vehicle body = random.pick(nationalCars()).vehicle;
         return tuned(random, body, worldFinalList);
     }
     }
-    return drawNationalCar(game, nationalCars.size());
+    return drawNationalCar(game, nationalCars().size());
 }
 
 } // namespace

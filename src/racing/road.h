@@ -29,8 +29,12 @@ struct Advert {
 };
 
 inline constexpr auto adverts = [] {
-    constexpr std::uint32_t yellow = 0xffff00, blue = 0x0000ff, red = 0xff0000, white = 0xffffff,
-                            green = 0x00c000, darkGrey = 0x404040;
+    constexpr std::uint32_t yellow = 0xffff00;
+    constexpr std::uint32_t blue = 0x0000ff;
+    constexpr std::uint32_t red = 0xff0000;
+    constexpr std::uint32_t white = 0xffffff;
+    constexpr std::uint32_t green = 0x00c000;
+    constexpr std::uint32_t darkGrey = 0x404040;
     return std::to_array<Advert>({
         {"+ Battery +", yellow, darkGrey},
         {"Mobil 1", blue, darkGrey},

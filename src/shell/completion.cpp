@@ -128,7 +128,7 @@ void continueAtNextLevel(Game& game) {
     game.screen.hide(Window::EndPanel);
     ++difficulty.continuations;
     game.timers.completion.start(completionInterval);
-    const auto step = std::ranges::find(levelSteps, difficulty.named, &LevelStep::from);
+    const auto* step = std::ranges::find(levelSteps, difficulty.named, &LevelStep::from);
     if (step != levelSteps.end()) {
         career.money = step->money;
         difficulty.named = step->next;

@@ -17,7 +17,7 @@ struct ParkedCar {
 
 std::string garageFile(const ParkedCar& parked);
 /// Nothing for a file that is cut short, has a line of the wrong form, or a value that the game cannot hold.
-std::optional<ParkedCar> readGarageFile(std::string_view file);
+std::optional<ParkedCar> readGarageFile(std::string_view bytes);
 
 void refreshGarageList(Game& game);
 /// "Aja talliin": the car in use goes into its garage file and the player is left without a car.

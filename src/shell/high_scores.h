@@ -7,7 +7,7 @@ namespace sprintys {
 /// "Topten.dat": the ten names, then the ten scores, each on its own line as the table shows it.
 std::string highScoreFile(const HighScoreTable& table);
 /// Nothing for a file that is cut short or holds a score that is no whole number.
-std::optional<HighScoreTable> readHighScoreFile(std::string_view file);
+std::optional<HighScoreTable> readHighScoreFile(std::string_view bytes);
 
 /// A missing or damaged file leaves the table as it stands, without a word.
 void loadHighScores(Game& game);

@@ -45,7 +45,7 @@ struct SavedGame {
 SavedGame savedGameOf(const Game& game);
 std::string savedGameFile(const SavedGame& saved);
 /// Nothing for a file that is cut short, has a line of the wrong form, or a value that the game cannot hold.
-std::optional<SavedGame> readSavedGame(std::string_view file);
+std::optional<SavedGame> readSavedGame(std::string_view bytes);
 
 // The saved-game window.
 

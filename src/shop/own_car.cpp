@@ -10,7 +10,7 @@ constexpr int mostStars = 5;
 
 /// One star rating of a part group: its price, and what it adds to the lists of the ratings below.
 struct Tier {
-    Markka price;
+    Markka price{};
     std::array<std::string_view, 7> parts;
 };
 

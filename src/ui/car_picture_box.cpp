@@ -1,16 +1,28 @@
 #include "ui/car_picture_box.h"
 
 #include "ui/art/vehicle_art.h"
+#include "ui/widgets.h"
 
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace sprintys::ui {
 
 CarPictureBox::CarPictureBox(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+CarBay carBay(const QString& carName, QSize smallestBay, const QMargins& margins, QWidget* parent) {
+    auto* bay = new Backdrop("shell/bay", parent);
+    bay->setMinimumSize(smallestBay);
+    auto* layout = new QVBoxLayout(bay);
+    layout->setContentsMargins(margins);
+    auto* car = new CarPictureBox(carName, bay);
+    layout->addWidget(car);
+    return {bay, car};
 }
 
 void CarPictureBox::setPicture(const CarPicture& picture) {

@@ -25,6 +25,13 @@ private:
     CarPicture picture_;
 };
 
+/// A car box standing in the garage bay's picture, `margins` in from the bay's edges.
+struct CarBay {
+    QWidget* bay;
+    CarPictureBox* car;
+};
+CarBay carBay(const QString& carName, QSize smallestBay, const QMargins& margins, QWidget* parent);
+
 /// Paints the picture into the box, kept to its proportions and centred.
 void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& picture);
 

@@ -32,7 +32,6 @@ public:
     /// say) is no input of the player's.
     void act(const Action& action);
 
-    bool isBusy() const { return busy_; }
     const Game& game() const { return game_; }
 
     /// Views are refreshed in the order they were added, and the last view after all of them.

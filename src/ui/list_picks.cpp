@@ -36,7 +36,7 @@ void whenPicked(QListWidget* list, std::function<void(int)> picked) {
     });
     // Every press on an item picks it, the current one included.
     QObject::connect(list, &QListWidget::itemPressed, list,
-                     [list, picked](QListWidgetItem* item) { picked(list->row(item)); });
+                     [list, picked = std::move(picked)](QListWidgetItem* item) { picked(list->row(item)); });
 }
 
 void showRows(QListWidget* list, const QStringList& names, int row) {

@@ -84,11 +84,11 @@ QCheckBox::indicator:checked:disabled { border-color: #6b5512; background: #6b55
 } // namespace
 
 void applyTheme(QApplication& application) {
-    application.setStyle(QStyleFactory::create("Fusion"));
-    application.setPalette(garagePalette());
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(garagePalette());
     QFont font("DejaVu Sans");
     font.setPointSizeF(10.5);
-    application.setFont(font);
+    QApplication::setFont(font);
     application.setStyleSheet(styleSheet);
 }
 

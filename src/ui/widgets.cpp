@@ -2,6 +2,7 @@
 
 #include "ui/pictures.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,7 +11,7 @@
 
 namespace sprintys::ui {
 
-Backdrop::Backdrop(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+Backdrop::Backdrop(QString picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -74,6 +75,41 @@ void showTypedText(QLineEdit* box, const QString& text, int longestTyped) {
     const QSignalBlocker block(box);
     box->setMaxLength(std::max(longestTyped, static_cast<int>(text.size())));
     box->setText(text);
+}
+
+QLineEdit* shownValue(const QString& name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+void setText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) {
+        box->setText(text);
+    }
+}
+
+QGridLayout* steelBackdrop(QWidget* window, const QString& look) {
+    constexpr const char* groupLook =
+        R"(QFrame[role="group"] { border: 1px solid #0b0d0f; border-radius: 6px; background: rgba(12, 14, 16, 150); })";
+    auto* backdrop = new Backdrop("shell/steel", window);
+    backdrop->setStyleSheet(groupLook + look);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(backdrop);
+
+    auto* layout = new QGridLayout(backdrop);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(12);
+    return layout;
+}
+
+QFrame* group(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setProperty("role", "group");
+    return frame;
 }
 
 } // namespace sprintys::ui

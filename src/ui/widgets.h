@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -14,7 +15,7 @@ namespace sprintys::ui {
 class Backdrop : public QWidget {
     Q_OBJECT
 public:
-    Backdrop(const QString& picture, QWidget* parent);
+    Backdrop(QString picture, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,5 +45,18 @@ QLabel* label(const QString& text, QWidget* parent, const char* role = nullptr);
 /// longer text (a name with the cheater's mark, the name of a file), which is shown whole; typing makes it no
 /// longer.
 void showTypedText(QLineEdit* box, const QString& text, int longestTyped);
+
+/// A box that shows a value and takes neither input nor the focus.
+QLineEdit* shownValue(const QString& name, QWidget* parent);
+
+/// Writes `text` into the box only where it shows something else.
+void setText(QLineEdit* box, const QString& text);
+
+/// Fills a small window with the steel backdrop, styled by `look` besides the look of its groups, and returns
+/// the grid that the window's groups and buttons stand in; the grid's widget is the backdrop.
+QGridLayout* steelBackdrop(QWidget* window, const QString& look);
+
+/// A framed box of controls on the steel backdrop.
+QFrame* group(QWidget* parent);
 
 } // namespace sprintys::ui

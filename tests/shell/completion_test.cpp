@@ -10,13 +10,7 @@
 namespace sprintys {
 namespace {
 
-std::string crlf(std::initializer_list<std::string_view> lines) {
-    std::string file;
-    for (const std::string_view line : lines) {
-        file.append(line).append("\r\n");
-    }
-    return file;
-}
+using testing::crlf;
 
 const std::string topTen = crlf({"Mestari - M\xe4ki Racing",
                                  "Huijari *",

@@ -10,15 +10,8 @@
 namespace sprintys {
 namespace {
 
+using testing::crlf;
 using testing::GameInFolder;
-
-std::string crlf(std::initializer_list<std::string_view> lines) {
-    std::string file;
-    for (const std::string_view line : lines) {
-        file.append(line).append("\r\n");
-    }
-    return file;
-}
 
 /// Written by hand from the line table, in Windows-1252.
 const std::string mosse = crlf({

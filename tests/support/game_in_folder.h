@@ -6,11 +6,23 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <linux/fs.h>
+#include <string>
+#include <string_view>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace sprintys::testing {
+
+/// A file of the given lines, each ended as the game ends them: CR LF.
+inline std::string crlf(std::initializer_list<std::string_view> lines) {
+    std::string file;
+    for (const std::string_view line : lines) {
+        file.append(line).append("\r\n");
+    }
+    return file;
+}
 
 /// Bitmap files as "BM", the width and the height; anything else is damaged.
 class FakeBitmapCodec final : public BitmapCodec {

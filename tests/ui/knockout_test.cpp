@@ -19,10 +19,7 @@ struct CareerWithFiat : RunningGame {
     CareerWithFiat() {
         answerEveryBox();
         gate.act([](Game& g) {
-            startLoading(g);
-            while (g.timers.loader.isRunning()) {
-                loaderTick(g);
-            }
+            loadNewGame(g);
             openShop(g);
             buyVehicle(g, Vehicle::FiatUno);
             closeShop(g);

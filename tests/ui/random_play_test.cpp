@@ -442,10 +442,7 @@ TEST_P(RandomPlay, EndsWithNoFaultAndAWindowAlwaysShown) {
         });
         answerer.start(10);
         program.gate.act([](Game& g) {
-            startLoading(g);
-            while (g.timers.loader.isRunning()) {
-                loaderTick(g);
-            }
+            RunningGame::loadNewGame(g);
             g.career.money = 100'000; // for fuel, parts and fees, whatever the clicks buy
             openShop(g);
             buyVehicle(g, Vehicle::FiatUno);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game.h"
+#include "shell/new_game.h"
 #include "ui/dialog_messages.h"
 #include "ui/gate.h"
 #include "ui/qt_bitmap_codec.h"
@@ -33,6 +34,14 @@ struct RunningGame {
         messages.attach(gate);
         messageParent = &windows.frame();
         gate.refreshAll();
+    }
+
+    /// A new game, its loader run to the end at once.
+    static void loadNewGame(Game& g) {
+        startLoading(g);
+        while (g.timers.loader.isRunning()) {
+            loaderTick(g);
+        }
     }
 
     /// A control of a window, found by its name.

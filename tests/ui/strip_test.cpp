@@ -17,10 +17,7 @@ struct ProgramWithCar : RunningGame {
     ProgramWithCar() {
         answerEveryBox();
         gate.act([](Game& g) {
-            startLoading(g);
-            while (g.timers.loader.isRunning()) {
-                loaderTick(g);
-            }
+            loadNewGame(g);
             openShop(g);
             buyVehicle(g, Vehicle::FiatUno);
             closeShop(g);

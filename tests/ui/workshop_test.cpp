@@ -24,10 +24,7 @@ struct Workshop : RunningGame {
     Workshop() {
         answerEveryBox();
         gate.act([](Game& g) {
-            startLoading(g);
-            while (g.timers.loader.isRunning()) {
-                loaderTick(g);
-            }
+            loadNewGame(g);
             g.career.money = 50000;
             openShop(g);
             buyVehicle(g, Vehicle::FiatUno);

@@ -19,15 +19,15 @@ struct EndPlan {
 };
 
 struct CabinPlan {
-    double rear;
-    double roofRear;
-    double roofFront;
+    double rear{};
+    double roofRear{};
+    double roofFront{};
     /// Where the windscreen meets the bonnet.
-    double cowl;
-    double width;
-    double roofWidth;
+    double cowl{};
+    double width{};
+    double roofWidth{};
     /// How much the glass curves.
-    double bow;
+    double bow{};
     /// 0 for a panelled side, with glass in the door only.
     int sideWindows = 2;
 };
@@ -39,9 +39,9 @@ enum class Engine { Front, Middle, Rear };
 enum class Chassis { Road, WideTyred, Drag };
 
 struct BodyPlan {
-    Body body;
-    EndPlan tail;
-    EndPlan nose;
+    Body body{};
+    EndPlan tail{};
+    EndPlan nose{};
     double hips = 28.5;
     double waist = 28;
     double shoulders = 28.5;

@@ -103,9 +103,9 @@ enum class Tail {
 };
 
 struct Style {
-    Vehicle vehicle;
-    Body body;
-    QRgb paint;
+    Vehicle vehicle{};
+    Body body{};
+    QRgb paint{};
     /// The colour of the livery, and of seats, wings and a contrasting roof.
     QRgb accent = 0xf4f5f2;
     Livery livery = Livery::Plain;

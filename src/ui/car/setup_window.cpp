@@ -19,9 +19,6 @@ namespace sprintys::ui {
 namespace {
 
 constexpr const char* look = R"(
-QFrame[role="group"] {
-    border: 1px solid #0b0d0f; border-radius: 6px; background: rgba(12, 14, 16, 150);
-}
 QPushButton[role="help"] {
     background: transparent; border: 1px solid transparent; padding: 2px 6px; color: #f4c430; font-weight: bold;
 }
@@ -54,26 +51,13 @@ QCheckBox:focus { color: #f4c430; }
 QLineEdit#Text1 { font-weight: bold; font-size: 12pt; }
 )";
 
-QFrame* group(QWidget* parent) {
-    auto* frame = new QFrame(parent);
-    frame->setProperty("role", "group");
-    return frame;
-}
-
 } // namespace
 
 SetupWindow::SetupWindow(QWidget* frame, Gate& gate)
     : SmallWindow(frame, "Säädöt", "Autosi säädöt", gate, closeSetup) {
     setWindowIcon(pictureIcon("buttons/setup"));
-    auto* backdrop = new Backdrop("shell/steel", this);
-    backdrop->setStyleSheet(look);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(backdrop);
-
-    auto* layout = new QGridLayout(backdrop);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(12);
+    QGridLayout* layout = steelBackdrop(this, look);
+    QWidget* backdrop = layout->parentWidget();
     layout->addWidget(makeChassis(), 0, 0);
     layout->addWidget(makeEngine(), 1, 0);
     auto* right = new QVBoxLayout;
@@ -213,10 +197,7 @@ QWidget* SetupWindow::makeNitrous() {
     layout->addWidget(label("Ilmaa", nitrous_), 2, 0);
     layout->addWidget(mixture_, 2, 1);
     layout->addWidget(label("Kaasua", nitrous_), 2, 2);
-    mixtureShown_ = new QLineEdit(nitrous_);
-    mixtureShown_->setObjectName("Text1");
-    mixtureShown_->setReadOnly(true);
-    mixtureShown_->setFocusPolicy(Qt::NoFocus);
+    mixtureShown_ = shownValue("Text1", nitrous_);
     mixtureShown_->setAlignment(Qt::AlignCenter);
     mixtureShown_->setMaximumWidth(80);
     mixtureShown_->setToolTip("Ilman suhde kaasuseokseen");

@@ -39,10 +39,7 @@ QString slotName(const char* prefix, std::size_t row, Side side) {
 }
 
 QLineEdit* lockedBox(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* box = shownValue(name, parent);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(110);
     QFont bold = box->font();

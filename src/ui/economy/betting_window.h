@@ -42,8 +42,8 @@ private:
     EnumArray<Side, std::array<CouponCarButton*, 5>> cars_{};
     EnumArray<Side, std::array<QLabel*, 5>> odds_{};
     std::array<QPushButton*, 5> picks_{};
-    QLineEdit* stake_;
-    QLineEdit* win_;
+    QLineEdit* stake_ = nullptr;
+    QLineEdit* win_ = nullptr;
 };
 
 } // namespace sprintys::ui

@@ -21,20 +21,6 @@ constexpr QSize logoSize{76, 42};
 constexpr QSize offerSize{112, 62};
 constexpr std::size_t logosInARow = 5;
 
-QLineEdit* lockedBox(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
-void setText(QLineEdit* box, const QString& text) {
-    if (box->text() != text) {
-        box->setText(text);
-    }
-}
-
 QFrame* line(QFrame::Shape shape, QWidget* parent) {
     auto* drawn = new QFrame(parent);
     drawn->setFrameShape(shape);
@@ -126,11 +112,11 @@ QWidget* SponsorWindow::makeOffer() {
     offerLogo_->setStyleSheet("QLabel#logokuva { background: #111316; border: 1px solid #0b0d0f;"
                               " border-radius: 4px; }");
     grid->addWidget(offerLogo_, 0, 0, 2, 1);
-    brand_ = lockedBox("logo", box);
+    brand_ = shownValue("logo", box);
     brand_->setMinimumWidth(170);
     grid->addWidget(brand_, 0, 1, 1, 2);
     grid->addWidget(label("Maksaa", box, "caption"), 1, 1);
-    amount_ = lockedBox("maksu", box);
+    amount_ = shownValue("maksu", box);
     amount_->setAlignment(Qt::AlignRight);
     grid->addWidget(amount_, 1, 2);
     grid->addWidget(label("mk", box, "caption"), 1, 3);

@@ -30,15 +30,15 @@ private:
     QWidget* makeNitrous();
 
     EnumArray<Sponsor, QPushButton*> logos_{};
-    QLabel* offerLogo_;
-    QLineEdit* brand_;
-    QLineEdit* amount_;
-    QPushButton* sign_;
-    QPushButton* cancel_;
-    FuelGauge* gauge_;
-    QPushButton* fillUp_;
-    QPushButton* contract_;
-    QLabel* shots_;
+    QLabel* offerLogo_ = nullptr;
+    QLineEdit* brand_ = nullptr;
+    QLineEdit* amount_ = nullptr;
+    QPushButton* sign_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    FuelGauge* gauge_ = nullptr;
+    QPushButton* fillUp_ = nullptr;
+    QPushButton* contract_ = nullptr;
+    QLabel* shots_ = nullptr;
 };
 
 } // namespace sprintys::ui

@@ -193,7 +193,12 @@ void BracketView::paintEvent(QPaintEvent*) {
             painter.drawRoundedRect(slotRect(racer).adjusted(-6, -5, 6, 5), 8, 8);
         }
     }
-    // A glow behind the prize.
+    paintPrizeGlow(painter);
+    paintBranches(painter, teamSlot);
+}
+
+/// A glow behind the prize.
+void BracketView::paintPrizeGlow(QPainter& painter) const {
     // The picture stands on the bottom of its place.
     const QRectF place = prize_->geometry();
     const QSizeF shown = prize_->pixmap().deviceIndependentSize();
@@ -206,7 +211,10 @@ void BracketView::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
     painter.drawEllipse(stand.center(), reach, reach);
+}
 
+/// The lines from each pair to its winner's place: the team's way in yellow, a decided winner's brighter.
+void BracketView::paintBranches(QPainter& painter, std::size_t teamSlot) const {
     for (std::size_t upper = 0; upper < championSlot; upper += 2) {
         const QRectF top = slotRect(upper);
         const QRectF bottom = slotRect(upper + 1);

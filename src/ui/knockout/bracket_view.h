@@ -7,6 +7,7 @@
 #include <array>
 
 class QLabel;
+class QPainter;
 
 namespace sprintys::ui {
 
@@ -29,6 +30,8 @@ private:
     void arrange();
     void fitNames();
     QRectF slotRect(std::size_t slot) const;
+    void paintPrizeGlow(QPainter& painter) const;
+    void paintBranches(QPainter& painter, std::size_t teamSlot) const;
 
     std::array<QLabel*, 2 * KnockoutTable::entrantCount - 1> slots_{};
     QLabel* prize_;

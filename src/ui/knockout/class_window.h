@@ -22,11 +22,11 @@ private:
     QWidget* makeRules();
 
     EnumArray<CarClass, QPushButton*> classes_{};
-    QPlainTextEdit* rules_;
-    QLabel* fee_;
-    QLabel* limit_;
-    QPushButton* enter_;
-    QPushButton* worldTour_;
+    QPlainTextEdit* rules_ = nullptr;
+    QLabel* fee_ = nullptr;
+    QLabel* limit_ = nullptr;
+    QPushButton* enter_ = nullptr;
+    QPushButton* worldTour_ = nullptr;
 };
 
 } // namespace sprintys::ui

@@ -23,10 +23,10 @@ private:
     QWidget* makeButtons();
 
     Gate& gate_;
-    QLabel* caption_;
-    QLabel* heat_;
-    BracketView* bracket_;
-    QPushButton* launch_;
+    QLabel* caption_ = nullptr;
+    QLabel* heat_ = nullptr;
+    BracketView* bracket_ = nullptr;
+    QPushButton* launch_ = nullptr;
 };
 
 } // namespace sprintys::ui

@@ -21,7 +21,7 @@ namespace {
 constexpr QSizeF mapSize{1012, 520}; // the units of assets/world/map.svg
 
 struct RoundBox {
-    const char* name;
+    const char* name{};
     QRectF place; // on the map
 };
 

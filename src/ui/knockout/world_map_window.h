@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/competitions.h"
 #include "ui/small_window.h"
 
 class QLabel;
@@ -22,11 +21,11 @@ public:
 private:
     QWidget* makeDisplay();
 
-    WorldMap* map_;
-    QLabel* flag_;
-    QLabel* name_;
-    QLabel* limit_;
-    QLabel* fee_;
+    WorldMap* map_ = nullptr;
+    QLabel* flag_ = nullptr;
+    QLabel* name_ = nullptr;
+    QLabel* limit_ = nullptr;
+    QLabel* fee_ = nullptr;
 };
 
 } // namespace sprintys::ui

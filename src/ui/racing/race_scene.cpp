@@ -33,12 +33,6 @@ QRectF RaceScene::toPixels(const QRectF& twips) const {
     return {toPixels(twips.topLeft()), twips.size() * scale()};
 }
 
-QRectF RaceScene::visibleTwips() const {
-    const double perPixel = 1.0 / scale();
-    const QPointF topLeft = needed_.center() - QPointF(width() / 2.0, height() / 2.0) * perPixel;
-    return {topLeft, QSizeF(width(), height()) * perPixel};
-}
-
 void RaceScene::repaintSoon(const QRectF& twips) {
     if (twips.isEmpty()) {
         return;

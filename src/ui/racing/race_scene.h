@@ -21,8 +21,6 @@ protected:
     double scale() const; // pixels per twip
     QPointF toPixels(QPointF twips) const;
     QRectF toPixels(const QRectF& twips) const;
-    /// The twips of the scene that the widget shows.
-    QRectF visibleTwips() const;
 
     /// What does not move, painted into the cache when the size changes.
     virtual void paintStill(QPainter& painter) = 0;

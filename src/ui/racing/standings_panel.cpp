@@ -4,6 +4,7 @@
 #include "ui/car_picture_box.h"
 #include "ui/qt_text.h"
 #include "ui/shell/main_page.h"
+#include "ui/widgets.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,11 +18,8 @@ namespace sprintys::ui {
 namespace {
 
 QLineEdit* lockedBox(const char* name, const char* tooltip, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit* box = shownValue(name, parent);
     box->setToolTip(tooltip);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
     box->setAlignment(Qt::AlignCenter);
     box->setMaximumWidth(110);
     return box;

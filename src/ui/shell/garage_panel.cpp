@@ -47,10 +47,7 @@ constexpr std::array<const char*, 5> figureNames{"HP", "Väli", "Paino", "Pito",
 constexpr std::array<const char*, 5> figureCaptions{"HP", "Välitys", "Paino", "Pito", "Kulutus"};
 
 QLineEdit* lockedBox(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* box = shownValue(name, parent);
     box->setAlignment(Qt::AlignCenter);
     box->setMinimumWidth(64);
     return box;
@@ -92,12 +89,6 @@ private:
     std::vector<QWidget*> rowStarts_;
 };
 
-void setText(QLineEdit* box, const QString& text) {
-    if (box->text() != text) {
-        box->setText(text);
-    }
-}
-
 } // namespace
 
 GaragePanel::GaragePanel(MainPage& page, Gate& gate) : Panel("talli2", "Talli", &page), gate_(gate) {
@@ -133,14 +124,10 @@ QWidget* GaragePanel::makeTeamAndCar() {
             [this](const QString& text) { gate_.act([text](Game& g) { renameTeam(g, fromQt(text)); }); });
     layout->addWidget(team_, 0, 0, 1, 5);
 
-    auto* bay = new Backdrop("shell/bay", box);
-    bay->setMinimumSize(200, 240);
-    auto* bayLayout = new QVBoxLayout(bay);
-    bayLayout->setContentsMargins(40, 30, 40, 30);
-    car_ = new CarPictureBox("auto", bay);
+    const CarBay bay = carBay("auto", {200, 240}, {40, 30, 40, 30}, box);
+    car_ = bay.car;
     car_->setToolTip("Omistamasi Auto");
-    bayLayout->addWidget(car_);
-    layout->addWidget(bay, 1, 0, 1, 5);
+    layout->addWidget(bay.bay, 1, 0, 1, 5);
     layout->setRowStretch(1, 1);
 
     for (std::size_t index = 0; index < figures_.size(); ++index) {

@@ -27,19 +27,19 @@ private:
     QWidget* makeGarageFiles();
 
     Gate& gate_;
-    QLineEdit* team_;
-    CarPictureBox* car_;
+    QLineEdit* team_ = nullptr;
+    CarPictureBox* car_ = nullptr;
     std::array<QLineEdit*, 5> figures_{};
-    QLabel* sticker_;
-    QLineEdit* fee_;
+    QLabel* sticker_ = nullptr;
+    QLineEdit* fee_ = nullptr;
     EnumArray<Trophy, QLabel*> trophies_{};
-    QListWidget* log_;
-    QLabel* wins_;
-    QLabel* losses_;
-    QLabel* level_;
-    QLabel* cheater_;
-    QListWidget* parked_;
-    QLabel* picked_;
+    QListWidget* log_ = nullptr;
+    QLabel* wins_ = nullptr;
+    QLabel* losses_ = nullptr;
+    QLabel* level_ = nullptr;
+    QLabel* cheater_ = nullptr;
+    QListWidget* parked_ = nullptr;
+    QLabel* picked_ = nullptr;
 };
 
 } // namespace sprintys::ui

@@ -31,12 +31,12 @@ private:
 
     Frame& frame_;
     Gate& gate_;
-    QGridLayout* area_;
-    QLabel* week_;
-    QLabel* month_;
-    QLabel* year_;
-    QLabel* money_;
-    QPushButton* banknote_;
+    QGridLayout* area_ = nullptr;
+    QLabel* week_ = nullptr;
+    QLabel* month_ = nullptr;
+    QLabel* year_ = nullptr;
+    QLabel* money_ = nullptr;
+    QPushButton* banknote_ = nullptr;
     QPushButton* betting_ = nullptr;
     QPushButton* cup_ = nullptr;
 };

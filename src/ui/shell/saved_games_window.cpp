@@ -118,13 +118,9 @@ QWidget* SavedGamesWindow::makePreview() {
     team_->setFont(teamFont);
     layout->addWidget(team_, 0, 0, 1, 2);
 
-    auto* bay = new Backdrop("shell/bay", card);
-    bay->setMinimumSize(150, 170);
-    auto* bayLayout = new QVBoxLayout(bay);
-    bayLayout->setContentsMargins(26, 16, 26, 16);
-    car_ = new CarPictureBox("car", bay);
-    bayLayout->addWidget(car_);
-    layout->addWidget(bay, 1, 0, 1, 2);
+    const CarBay bay = carBay("car", {150, 170}, {26, 16, 26, 16}, card);
+    car_ = bay.car;
+    layout->addWidget(bay.bay, 1, 0, 1, 2);
     layout->setRowStretch(1, 1);
 
     QLabel* powerCaption = label("HP:", card, "caption");

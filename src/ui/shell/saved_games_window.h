@@ -22,14 +22,14 @@ public:
 private:
     QWidget* makePreview();
 
-    QLineEdit* name_;
-    QPushButton* save_;
-    QListWidget* files_;
-    QLabel* team_;
-    CarPictureBox* car_;
-    QLabel* power_;
-    QLabel* money_;
-    QLabel* division_;
+    QLineEdit* name_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QListWidget* files_ = nullptr;
+    QLabel* team_ = nullptr;
+    CarPictureBox* car_ = nullptr;
+    QLabel* power_ = nullptr;
+    QLabel* money_ = nullptr;
+    QLabel* division_ = nullptr;
 };
 
 } // namespace sprintys::ui

@@ -7,7 +7,6 @@
 #include "ui/list_picks.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
-#include "ui/theme.h"
 #include "ui/widgets.h"
 
 #include <QFormLayout>

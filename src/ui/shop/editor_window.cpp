@@ -8,17 +8,16 @@
 #include "ui/widgets.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace sprintys::ui {
 namespace {
 
 constexpr const char* look = R"(
-QFrame[role="group"] { border: 1px solid #0b0d0f; border-radius: 6px; background: rgba(12, 14, 16, 150); }
 QLineEdit[role="stars"] { color: #f4c430; font-weight: bold; font-size: 13pt; letter-spacing: 2px; }
 QLabel#Hinta { color: #f4c430; font-weight: bold; font-style: italic; font-size: 18pt; }
 )";
@@ -40,25 +39,10 @@ constexpr std::array<RatingRow, 6> ratingRows{{
 }};
 static_assert(ratingRows.size() == perCarKinds.size());
 
-QLineEdit* shownValue(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+QLineEdit* wideValue(const char* name, QWidget* parent) {
+    QLineEdit* box = shownValue(name, parent);
     box->setMinimumWidth(120);
     return box;
-}
-
-QFrame* group(QWidget* parent) {
-    auto* frame = new QFrame(parent);
-    frame->setProperty("role", "group");
-    return frame;
-}
-
-void setText(QLineEdit* box, const QString& text) {
-    if (box->text() != text) {
-        box->setText(text);
-    }
 }
 
 } // namespace
@@ -66,15 +50,8 @@ void setText(QLineEdit* box, const QString& text) {
 EditorWindow::EditorWindow(QWidget* frame, Gate& gate)
     : SmallWindow(frame, "Edit", "Oman auton editointi", gate, closeEditor) {
     setWindowIcon(pictureIcon("buttons/shop"));
-    auto* backdrop = new Backdrop("shell/steel", this);
-    backdrop->setStyleSheet(look);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(backdrop);
-
-    auto* layout = new QGridLayout(backdrop);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(12);
+    QGridLayout* layout = steelBackdrop(this, look);
+    QWidget* backdrop = layout->parentWidget();
     layout->addWidget(makeBodies(), 0, 0);
     layout->addWidget(makeDesign(), 0, 1);
 
@@ -107,16 +84,12 @@ QWidget* EditorWindow::makeBodies() {
         this->gate().act([name](Game& g) { chooseBody(g, name); });
     });
     layout->addWidget(files_, 1, 0);
-    chosen_ = shownValue("Valittu3", box);
+    chosen_ = wideValue("Valittu3", box);
     layout->addWidget(chosen_, 2, 0);
 
-    auto* bay = new Backdrop("shell/bay", box);
-    bay->setMinimumSize(220, 300);
-    auto* bayLayout = new QVBoxLayout(bay);
-    bayLayout->setContentsMargins(36, 30, 36, 30);
-    body_ = new CarPictureBox("omaauto", bay);
-    bayLayout->addWidget(body_);
-    layout->addWidget(bay, 0, 1, 3, 1);
+    const CarBay bay = carBay("omaauto", {220, 300}, {36, 30, 36, 30}, box);
+    body_ = bay.car;
+    layout->addWidget(bay.bay, 0, 1, 3, 1);
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(1, 1);
     return box;
@@ -140,14 +113,14 @@ QWidget* EditorWindow::makeDesign() {
         ++row;
     };
     for (std::size_t group = 0; group < ratingRows.size(); ++group) {
-        stars_[group] = shownValue(ratingRows[group].box, box);
+        stars_[group] = wideValue(ratingRows[group].box, box);
         stars_[group]->setProperty("role", "stars");
         addRow(ratingRows[group].button, ratingRows[group].caption, stars_[group],
                [group](Game& g) { raiseRating(g, group); });
     }
-    drive_ = shownValue("Veto", box);
+    drive_ = wideValue("Veto", box);
     addRow("Command8", "Voimansiirto", drive_, toggleOwnCarDrive);
-    weight_ = shownValue("Paino", box);
+    weight_ = wideValue("Paino", box);
     addRow("Command9", "Paino", weight_, raiseWeight);
 
     auto* priceRow = new QHBoxLayout;

@@ -117,17 +117,14 @@ QWidget* ShopPage::makeDesk() {
     layout->addSpacing(6);
     QLabel* caption = label("Omistamasi auto", desk, "caption");
     caption->setAlignment(Qt::AlignCenter);
-    auto* bay = new Backdrop("shell/bay", desk);
-    bay->setMinimumSize(140, 150);
-    auto* bayLayout = new QVBoxLayout(bay);
-    bayLayout->setContentsMargins(36, 22, 36, 22);
-    bought_ = new CarPictureBox("Auto", bay);
+    const CarBay bay = carBay("Auto", {140, 150}, {36, 22, 36, 22}, desk);
+    bought_ = bay.car;
     bought_->setMinimumSize(40, 60);
     // As large as it stands in the garage, not blown up to fill a tall desk.
     const QSizeF room = VehicleBay::roomInPicturePixels() * largestBought;
     bought_->setMaximumSize(room.toSize());
-    bayLayout->addWidget(bought_, 0, Qt::AlignCenter);
-    layout->addWidget(bay, 1);
+    bay.bay->layout()->setAlignment(bought_, Qt::AlignCenter);
+    layout->addWidget(bay.bay, 1);
     layout->addWidget(caption);
     layout->addSpacing(6);
 
@@ -151,10 +148,10 @@ void ShopPage::resizeEvent(QResizeEvent* event) {
     Backdrop::resizeEvent(event);
 }
 
-void ShopPage::pointWith(QPushButton* control, Gate::Action rule) {
+void ShopPage::pointWith(QPushButton* control, const Gate::Action& rule) {
     control->setMouseTracking(true);
     control->installEventFilter(this);
-    pointers_.insert(control, std::move(rule));
+    pointers_.insert(control, rule);
 }
 
 bool ShopPage::eventFilter(QObject* watched, QEvent* event) {

@@ -30,17 +30,17 @@ protected:
 private:
     QWidget* makeDesk();
     /// Runs `rule` when the pointer moves over the button.
-    void pointWith(QPushButton* control, Gate::Action rule);
+    void pointWith(QPushButton* control, const Gate::Action& rule);
 
     Gate& gate_;
-    ShowroomFloor* floor_;
-    QWidget* desk_;
+    ShowroomFloor* floor_ = nullptr;
+    QWidget* desk_ = nullptr;
     EnumArray<Vehicle, VehicleBay*> bays_{};
-    VehicleBay* ownCar_;
-    QLabel* money_;
-    QLabel* name_;
-    QLabel* price_;
-    CarPictureBox* bought_;
+    VehicleBay* ownCar_ = nullptr;
+    QLabel* money_ = nullptr;
+    QLabel* name_ = nullptr;
+    QLabel* price_ = nullptr;
+    CarPictureBox* bought_ = nullptr;
     QMap<QObject*, Gate::Action> pointers_;
 };
 

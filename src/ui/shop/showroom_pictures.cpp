@@ -43,7 +43,7 @@ const QImage& keptDrawing(Vehicle vehicle, qreal devicePixelRatio) {
 }
 
 void drawAheadOfTime(qreal devicePixelRatio, bool racing) {
-    static QTimer* idle = nullptr;
+    static QTimer* idle = nullptr; // NOLINT(*-avoid-non-const-global-variables): one timer for the whole run
     static qreal ratio = 0;
     static qreal finished = 0; // the ratio whose drawings are all kept
     if (!idle) {
