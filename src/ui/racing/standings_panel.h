@@ -25,21 +25,21 @@ private:
     struct Heading {
         /// The names of the title and the two boxes, and what the title says around the boxes.
         struct Names {
-            const char* title;
-            const char* division;
-            const char* racesLeft;
-            const char* titleText;
-            const char* racesCaption;
+            const char* title = nullptr;
+            const char* division = nullptr;
+            const char* racesLeft = nullptr;
+            const char* titleText = nullptr;
+            const char* racesCaption = nullptr;
             const char* divisionTip = "";
             const char* racesTip = "";
         };
 
         Heading(const Names& names, QWidget* parent);
-        QWidget* row;
-        QLabel* title;
-        QLineEdit* division;
-        QLabel* caption;
-        QLineEdit* racesLeft;
+        QWidget* row = nullptr;
+        QLabel* title = nullptr;
+        QLineEdit* division = nullptr;
+        QLabel* caption = nullptr;
+        QLineEdit* racesLeft = nullptr;
     };
 
     Gate& gate_;
