@@ -1,5 +1,6 @@
 #include "common/game.h"
 #include "ui/dialog_messages.h"
+#include "ui/frame.h"
 #include "ui/gate.h"
 #include "ui/pictures.h"
 #include "ui/qt_bitmap_codec.h"
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     sprintys::ui::Windows windows(gate);
     QApplication::setWindowIcon(sprintys::ui::iconOf(icon.get()));
     messageParent = &windows.frame();
+    QObject::connect(
+        &windows.frame(), &sprintys::ui::Frame::quitRequested, &application,
+        [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     gate.refreshAll();
     return QApplication::exec();
 }

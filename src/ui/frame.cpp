@@ -4,7 +4,6 @@
 #include "ui/pictures.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -62,7 +61,7 @@ void Frame::refresh(const Game& game) {
         for (QWidget* window : std::as_const(windowOf_)) {
             window->hide();
         }
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        emit quitRequested();
         return;
     }
     for (auto panel = panelOf_.cbegin(); panel != panelOf_.cend(); ++panel) {

@@ -25,6 +25,10 @@ public:
 
     void refresh(const Game& game) override;
 
+signals:
+    /// The game has ended: the windows are gone, and the program may end.
+    void quitRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

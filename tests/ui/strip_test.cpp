@@ -95,14 +95,23 @@ TEST(StripPage, WhatTheScreenShowsIsTheWholeSceneAtEveryStageOfARace) {
     QWidget* road = program.road();
     program.press(Qt::Key_Up);
     // The screen is repainted only where things moved; a picture of the whole scene must match it.
-    const auto matches = [&] {
-        QTest::qWait(40); // the frame after the last tick has been painted
+    const auto onScreen = [&] {
         const QImage shown =
             frame.screen()->grabWindow(frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QPoint at = road->mapTo(&frame, QPoint(0, 0));
-        const QImage onScreen = shown.copy(QRect(at, road->size()));
-        const QImage whole = road->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return onScreen == whole;
+        return shown.copy(QRect(road->mapTo(&frame, QPoint(0, 0)), road->size()));
+    };
+    // A tick may come between two pictures; only a screen that stayed the same around the picture of the
+    // whole scene can be compared with it.
+    const auto matches = [&] {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QTest::qWait(40); // the frame after the last tick has been painted
+            const QImage before = onScreen();
+            const QImage whole = road->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (onScreen() == before) {
+                return before == whole;
+            }
+        }
+        return false;
     };
     ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.stagingTicks >= 30; }));
     EXPECT_TRUE(matches()) << "the staging, with the revs and the lights";
