@@ -64,15 +64,18 @@ inline void addDraws(ScriptedRandom& chance, double draw, int count) {
     }
 }
 
-/// A division 5 race of a stock Fiat Uno against the Mosse, on the line before the first staging tick,
-/// with every draw scripted.
-struct ScriptedStrip : ::testing::Test {
+/// A game whose every draw is scripted, with the parts of it that the strip's tests look at.
+struct ScriptedGame : ::testing::Test {
     ScriptedRandom chance{};
     StripGame test{chance};
     Game& game = test.game;
     CareerState& career = game.career;
     RaceSetup& strip = game.strip;
+};
 
+/// A division 5 race of a stock Fiat Uno against the Mosse, on the line before the first staging tick,
+/// with every draw scripted.
+struct ScriptedStrip : ScriptedGame {
     void SetUp() override {
         giveStockCar(game, Vehicle::FiatUno);
         startSeason(game, QuarterMileDivision::Five, mosse);

@@ -7,13 +7,7 @@ namespace sprintys::testing {
 namespace {
 
 /// A stock Fiat Uno brought to the line of a division race, with the draws of the setup scripted.
-struct StripSetup : ::testing::Test {
-    ScriptedRandom chance{};
-    StripGame test{chance};
-    Game& game = test.game;
-    CareerState& career = game.career;
-    RaceSetup& strip = game.strip;
-
+struct StripSetup : ScriptedGame {
     void SetUp() override {
         giveStockCar(game, Vehicle::FiatUno);
         career.nextOpponent = {.car = mosse};
