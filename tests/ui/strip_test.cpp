@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace sprintys {
 namespace {
@@ -100,18 +101,14 @@ TEST(StripPage, WhatTheScreenShowsIsTheWholeSceneAtEveryStageOfARace) {
             frame.screen()->grabWindow(frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         return shown.copy(QRect(road->mapTo(&frame, QPoint(0, 0)), road->size()));
     };
-    // A tick may come between two pictures; only a screen that stayed the same around the picture of the
-    // whole scene can be compared with it.
+    // The scene paints what moved at most once in a frame; the screen is compared once the last tick's frame
+    // has been painted, before another tick can come.
+    const auto* nextFrame = road->findChild<QTimer*>("nextFrame");
     const auto matches = [&] {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            QTest::qWait(40); // the frame after the last tick has been painted
-            const QImage before = onScreen();
-            const QImage whole = road->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            if (onScreen() == before) {
-                return before == whole;
-            }
-        }
-        return false;
+        EXPECT_TRUE(RunningGame::waitFor([&] { return !nextFrame->isActive(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QImage whole = road->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return onScreen() == whole;
     };
     ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.stagingTicks >= 30; }));
     EXPECT_TRUE(matches()) << "the staging, with the revs and the lights";

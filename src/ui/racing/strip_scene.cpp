@@ -100,14 +100,15 @@ void drawNeedle(QPainter& painter, QPointF from, TwipPoint to, double width) {
 
 } // namespace
 
-StripScene::StripScene(QWidget* page) : QWidget(page) {
+StripScene::StripScene(QWidget* page) : QWidget(page), nextFrame_(new QTimer(this)) {
     setObjectName("katu");
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    nextFrame_.setSingleShot(true);
-    nextFrame_.setTimerType(Qt::PreciseTimer);
-    connect(&nextFrame_, &QTimer::timeout, this, &StripScene::updateMoving);
+    nextFrame_->setObjectName("nextFrame");
+    nextFrame_->setSingleShot(true);
+    nextFrame_->setTimerType(Qt::PreciseTimer);
+    connect(nextFrame_, &QTimer::timeout, this, &StripScene::updateMoving);
 }
 
 void StripScene::show(const Game& game) {
@@ -121,12 +122,12 @@ void StripScene::show(const Game& game) {
     const QRegion moving = movingRegion(game);
     dirty_ += lastMoving_ + moving;
     lastMoving_ = moving;
-    if (nextFrame_.isActive()) {
+    if (nextFrame_->isActive()) {
         return; // the frame to come shows this tick too
     }
     const qint64 since = sincePainted_.isValid() ? sincePainted_.elapsed() : shortestFrame;
     if (since < shortestFrame) {
-        return nextFrame_.start(static_cast<int>(shortestFrame - since));
+        return nextFrame_->start(static_cast<int>(shortestFrame - since));
     }
     updateMoving();
 }

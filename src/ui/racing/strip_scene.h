@@ -43,7 +43,7 @@ private:
     const Game* game_ = nullptr;
     QPixmap still_;
     QElapsedTimer sincePainted_;
-    QTimer nextFrame_; // when ticks come faster than frames
+    QTimer* nextFrame_; // "nextFrame": when ticks come faster than frames
     QRegion lastMoving_;
     QRegion dirty_; // to be painted by the next frame
     int stillSurroundings_ = 0;
