@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace sprintys::ui {
 
@@ -53,6 +54,19 @@ void SmallWindow::showEvent(QShowEvent* event) {
     QRect placed = frameGeometry();
     placed.moveCenter(room.center());
     move(placed.topLeft());
+}
+
+void SmallWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous()) {
+        return; // minimised: it comes back as it was
+    }
+    // Once the hiding is over; a window that has opened again meanwhile keeps its native window.
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden()) {
+            destroy();
+        }
+    });
 }
 
 } // namespace sprintys::ui

@@ -25,6 +25,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     /// The first time, the window comes up in the middle of the screen.
     void showEvent(QShowEvent* event) override;
+    /// A hidden window gives back its native window, and with it the picture that the screen keeps of it; it
+    /// is made again when the window opens.
+    void hideEvent(QHideEvent* event) override;
     Gate& gate() { return gate_; }
     /// The button that Enter presses while the focus is on no button.
     void pressOnEnter(QPushButton* button);
