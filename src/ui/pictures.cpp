@@ -17,8 +17,7 @@ QString fileOf(const QString& name) {
 /// Pictures by name and size in device pixels. The least recently used go when the room is full.
 class PictureCache {
 public:
-    static constexpr qint64 room = 12 << 20;   // bytes
-    static constexpr qint64 largest = 4 << 20; // bytes of one picture that is kept: less than a page
+    static constexpr qint64 room = 12 << 20; // bytes
 
     std::optional<QPixmap> find(const QString& key) {
         const auto found = pictures_.find(key);
@@ -30,10 +29,10 @@ public:
     }
 
     void keep(const QString& key, const QPixmap& picture) {
-        const qint64 bytes = sizeOf(picture);
-        if (bytes > largest) {
+        if (tooLargeToKeep(picture.size())) {
             return;
         }
+        const qint64 bytes = sizeOf(picture);
         while (used_ + bytes > room && !pictures_.isEmpty()) {
             const auto oldest = std::ranges::min_element(pictures_, {}, &Kept::used);
             used_ -= sizeOf(oldest->picture);
@@ -57,6 +56,18 @@ private:
 };
 
 } // namespace
+
+bool tooLargeToKeep(QSize pixels) {
+    constexpr qint64 largest = 1 << 20; // bytes of one picture that is kept: a small part of a page
+    return qint64(pixels.width()) * pixels.height() * 4 > largest;
+}
+
+void paintPicture(QPainter& painter, const QString& name, const QRectF& target) {
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer(fileOf(name)).render(&painter, target);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+}
 
 QPixmap picture(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
     static PictureCache cache;

@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
+
+class QPainter;
 
 namespace sprintys::ui {
 
@@ -13,6 +16,13 @@ namespace sprintys::ui {
 /// the pictures kept fit their room; one the size of a page is drawn anew each time, and whoever shows it
 /// keeps it while it is shown. `name` is the path below assets/ without ".svg", such as "shell/banknote".
 QPixmap picture(const QString& name, QSize logicalSize, qreal devicePixelRatio = 1.0);
+
+/// Whether a picture of this size in device pixels is too large to be worth keeping: a good part of a page.
+bool tooLargeToKeep(QSize pixels);
+
+/// Paints the picture straight from its source over `target`, within the painter's clip: for one that is too
+/// large to keep.
+void paintPicture(QPainter& painter, const QString& name, const QRectF& target);
 
 /// The same at its own proportions, as wide as asked.
 QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio = 1.0);

@@ -5,30 +5,101 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <set>
+
 namespace sprintys::ui {
+namespace {
+
+constexpr int tileSide = 128; // logical pixels
+constexpr std::size_t keptTiles = 24;
+
+} // namespace
 
 Backdrop::Backdrop(QString picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Backdrop::paintEvent(QPaintEvent*) {
+void Backdrop::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QSizeF natural = naturalSize(picture_);
     const double scale = std::max(width() / natural.width(), height() / natural.height());
     const QSize covered = (natural * scale).toSize();
+    const QPoint corner((width() - covered.width()) / 2, (height() - covered.height()) / 2);
+    if (tooLargeToKeep(covered * devicePixelRatioF())) {
+        return paintTiled(painter, event->region(), QRectF(corner, covered));
+    }
     if (drawn_.deviceIndependentSize().toSize() != covered ||
         drawn_.devicePixelRatio() != devicePixelRatioF()) {
         drawn_ = picture(picture_, covered, devicePixelRatioF());
     }
-    painter.drawPixmap((width() - covered.width()) / 2, (height() - covered.height()) / 2, drawn_);
+    painter.drawPixmap(corner, drawn_);
+}
+
+void Backdrop::paintTiled(QPainter& painter, const QRegion& region, const QRectF& covered) {
+    if (covered != tiled_ ||
+        (!tiles_.empty() && tiles_.begin()->second.drawn.devicePixelRatio() != devicePixelRatioF())) {
+        tiles_.clear();
+        tiled_ = covered;
+    }
+    std::set<std::pair<int, int>> touched;
+    for (const QRect& part : region) {
+        for (int row = part.top() / tileSide; row <= part.bottom() / tileSide; ++row) {
+            for (int column = part.left() / tileSide; column <= part.right() / tileSide; ++column) {
+                touched.insert({column, row});
+            }
+        }
+    }
+    if (touched.size() > keptTiles) {
+        return paintPicture(painter, picture_, covered);
+    }
+    const auto placeOf = [](const std::pair<int, int>& tile) {
+        return QRect(tile.first * tileSide, tile.second * tileSide, tileSide, tileSide);
+    };
+    // The missing tiles are drawn together, in one pass over the picture.
+    QRect missing;
+    for (const auto& tile : touched) {
+        if (!tiles_.contains(tile)) {
+            missing |= placeOf(tile);
+        }
+    }
+    if (!missing.isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        QPixmap drawn(missing.size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter own(&drawn);
+            own.translate(-missing.topLeft());
+            paintPicture(own, picture_, covered);
+        }
+        for (const auto& tile : touched) {
+            if (!tiles_.contains(tile)) {
+                const QRect place = placeOf(tile).translated(-missing.topLeft());
+                QPixmap cut = drawn.copy(QRect(place.topLeft() * ratio, place.size() * ratio));
+                cut.setDevicePixelRatio(ratio);
+                tiles_[tile].drawn = cut;
+            }
+        }
+    }
+    for (const auto& tile : touched) {
+        Tile& kept = tiles_[tile];
+        kept.used = ++clock_;
+        painter.drawPixmap(placeOf(tile).topLeft(), kept.drawn);
+    }
+    while (tiles_.size() > keptTiles) {
+        tiles_.erase(std::ranges::min_element(tiles_, {}, [](const auto& kept) { return kept.second.used; }));
+    }
 }
 
 void Backdrop::hideEvent(QHideEvent* event) {
-    drawn_ = {}; // a hidden page holds no picture of its size
+    drawn_ = {}; // a hidden window holds no picture of its size
+    tiles_.clear();
     QWidget::hideEvent(event);
 }
 

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <map>
+#include <utility>
+
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -22,8 +25,20 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    /// The backdrop of a page, in tiles: a paint of much of it comes straight from the picture, while the
+    /// small places painted again and again (a button that lights up, a blinking cursor) are kept, the
+    /// tiles used last.
+    void paintTiled(QPainter& painter, const QRegion& region, const QRectF& covered);
+
+    struct Tile {
+        QPixmap drawn;
+        quint64 used = 0;
+    };
     QString picture_;
-    QPixmap drawn_; // while shown
+    QPixmap drawn_;                             // while shown, unless it is too large to keep
+    std::map<std::pair<int, int>, Tile> tiles_; // by column and row, while shown
+    QRectF tiled_;                              // where the tiles' picture lies, in logical pixels
+    quint64 clock_ = 0;
 };
 
 /// A panel laid over a page: dark glass with a yellow rim, a heading and a close button of its own.
