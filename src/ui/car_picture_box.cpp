@@ -1,6 +1,7 @@
 #include "ui/car_picture_box.h"
 
 #include "ui/art/vehicle_art.h"
+#include "ui/pictures.h"
 #include "ui/widgets.h"
 
 #include <QHash>
@@ -65,6 +66,7 @@ QPixmap vehiclePixmap(Vehicle vehicle, QSize pixels) {
         painter.setRenderHint(QPainter::Antialiasing);
         paintVehicle(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), vehicle);
     }
+    drawn = pixelsOnly(drawn);
     cache.insert(key, drawn);
     bytes += qint64(pixels.width()) * pixels.height() * 4;
     return drawn;

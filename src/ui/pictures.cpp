@@ -1,7 +1,9 @@
 #include "ui/pictures.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -42,6 +44,16 @@ public:
         used_ += bytes;
     }
 
+    void forget(const QString& folder) {
+        pictures_.removeIf([this, &folder](const auto& kept) {
+            const bool inFolder = kept.key().startsWith(folder);
+            if (inFolder) {
+                used_ -= sizeOf(kept.value().picture);
+            }
+            return inFolder;
+        });
+    }
+
 private:
     struct Kept {
         QPixmap picture;
@@ -54,6 +66,11 @@ private:
     qint64 used_ = 0;
     quint64 clock_ = 0;
 };
+
+PictureCache& cache() {
+    static PictureCache kept;
+    return kept;
+}
 
 } // namespace
 
@@ -70,10 +87,9 @@ void paintPicture(QPainter& painter, const QString& name, const QRectF& target) 
 }
 
 QPixmap picture(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
-    static PictureCache cache;
     const QSize pixels = (QSizeF(logicalSize) * devicePixelRatio).toSize();
     const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
-    if (std::optional<QPixmap> found = cache.find(key)) {
+    if (std::optional<QPixmap> found = cache().find(key)) {
         return *found;
     }
     QPixmap drawn(pixels);
@@ -85,9 +101,14 @@ QPixmap picture(const QString& name, QSize logicalSize, qreal devicePixelRatio) 
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
     }
+    drawn = pixelsOnly(drawn);
     drawn.setDevicePixelRatio(devicePixelRatio);
-    cache.keep(key, drawn);
+    cache().keep(key, drawn);
     return drawn;
+}
+
+void forgetPictures(const QString& folder) {
+    cache().forget(folder + '/');
 }
 
 QSizeF naturalSize(const QString& name) {
@@ -119,6 +140,7 @@ QImage drawPictureOfWidth(const QString& name, int logicalWidth, qreal devicePix
         painter.setRenderHint(QPainter::Antialiasing);
         own.render(&painter);
     }
+    drawn = pixelsOnly(drawn);
     drawn.setDevicePixelRatio(devicePixelRatio);
     return drawn;
 }
@@ -137,7 +159,7 @@ QList<QImage> drawIconPictures(const QString& name) {
         painter.setRenderHint(QPainter::Antialiasing);
         own.render(&painter);
         painter.end();
-        pictures.push_back(drawn);
+        pictures.push_back(pixelsOnly(drawn));
     }
     return pictures;
 }
@@ -152,8 +174,11 @@ QIcon iconOf(const QList<QImage>& pictures) {
 
 QIcon pictureIcon(const QString& name, QSize logicalSize) {
     QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        icon.addPixmap(picture(name, logicalSize, ratio));
+    icon.addPixmap(picture(name, logicalSize));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (std::ranges::any_of(screens,
+                            [](const QScreen* screen) { return screen->devicePixelRatio() > 1.0; })) {
+        icon.addPixmap(picture(name, logicalSize, 2.0));
     }
     return icon;
 }

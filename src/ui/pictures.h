@@ -12,6 +12,13 @@ class QPainter;
 
 namespace sprintys::ui {
 
+/// The pixels of a picture that a painter has drawn on. The picture itself keeps the painter's working memory
+/// for as long as it lives, which is often more than its pixels.
+template <class Picture>
+Picture pixelsOnly(const Picture& painted) {
+    return painted.copy();
+}
+
 /// A picture of assets/, drawn at the size asked for in device pixels and kept for the next time, as long as
 /// the pictures kept fit their room; one the size of a page is drawn anew each time, and whoever shows it
 /// keeps it while it is shown. `name` is the path below assets/ without ".svg", such as "shell/banknote".
@@ -23,6 +30,10 @@ bool tooLargeToKeep(QSize pixels);
 /// Paints the picture straight from its source over `target`, within the painter's clip: for one that is too
 /// large to keep.
 void paintPicture(QPainter& painter, const QString& name, const QRectF& target);
+
+/// Lets go of the kept pictures of a folder of assets/, such as "race": for a screen that is gone, whose
+/// pictures are drawn again when it comes back.
+void forgetPictures(const QString& folder);
 
 /// The same at its own proportions, as wide as asked.
 QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio = 1.0);
@@ -38,7 +49,7 @@ QIcon pictureIcon(const QString& name);
 QList<QImage> drawIconPictures(const QString& name);
 QIcon iconOf(const QList<QImage>& pictures);
 
-/// A button's picture of this size, sharp at one and at two device pixels a pixel.
+/// A button's picture of this size, sharp at one device pixel a pixel, and at two where a screen has more.
 QIcon pictureIcon(const QString& name, QSize logicalSize);
 
 /// The size that the picture is drawn at, without drawing it.

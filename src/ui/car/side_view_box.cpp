@@ -57,7 +57,8 @@ QImage composeSideView(const std::optional<SideView>& view, QSize pixels) {
         drawMasked(painter, scaled({bodyLeft, bodyTopAtRest - view->rideHeight}, scale),
                    spriteOf(bodyPicture(view->stance), bodyPixels, scale));
     }
-    return scene;
+    painter.end();
+    return pixelsOnly(scene);
 }
 
 SideViewBox::SideViewBox(QWidget* parent) : QWidget(parent) {

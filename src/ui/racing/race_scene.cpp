@@ -1,5 +1,7 @@
 #include "ui/racing/race_scene.h"
 
+#include "ui/pictures.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -78,6 +80,7 @@ void RaceScene::resizeEvent(QResizeEvent* event) {
 void RaceScene::hideEvent(QHideEvent* event) {
     still_ = {};
     forgetPictures();
+    ui::forgetPictures("race");
     QWidget::hideEvent(event);
 }
 

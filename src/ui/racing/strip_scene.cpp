@@ -185,6 +185,7 @@ void StripScene::resizeEvent(QResizeEvent*) {
 
 void StripScene::hideEvent(QHideEvent* event) {
     still_ = {}; // painted again for the next race
+    forgetPictures("race");
     QWidget::hideEvent(event);
 }
 

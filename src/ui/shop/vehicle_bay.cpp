@@ -72,8 +72,11 @@ const QPixmap& VehicleBay::car(bool raised) {
     } else {
         drawn = QPixmap(pixels);
         drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        paintCarPicture(painter, QRectF(QPointF(), QSizeF(pixels)), picture_);
+        {
+            QPainter painter(&drawn);
+            paintCarPicture(painter, QRectF(QPointF(), QSizeF(pixels)), picture_);
+        }
+        drawn = pixelsOnly(drawn);
     }
     drawn.setDevicePixelRatio(ratio);
     return drawn;
