@@ -2,18 +2,29 @@
 
 #include "common/vehicle_catalogue.h"
 #include "ui/car_picture_box.h"
+#include "ui/pictures.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace sprintys::ui {
 namespace {
 
 using Key = std::pair<std::size_t, int>; // the vehicle, and the ratio in hundredths
 
-QHash<Key, QImage>& drawings() {
-    static QHash<Key, QImage> kept;
+/// A drawing's pixels, packed: most of a car's picture is clear or of one colour, so it takes a few times
+/// less.
+struct Packed {
+    QSize size;
+    QByteArray pixels;
+};
+
+QHash<Key, Packed>& drawings() {
+    static QHash<Key, Packed> kept;
     return kept;
 }
 
@@ -27,19 +38,28 @@ QImage draw(Vehicle vehicle, qreal devicePixelRatio) {
     QImage drawing(qRound(size.width * scale), qRound(size.height * scale),
                    QImage::Format_ARGB32_Premultiplied);
     drawing.fill(Qt::transparent);
-    QPainter painter(&drawing);
-    paintCarPicture(painter, QRectF(QPointF(), QSizeF(drawing.size())), vehicle);
-    return drawing;
+    {
+        QPainter painter(&drawing);
+        paintCarPicture(painter, QRectF(QPointF(), QSizeF(drawing.size())), vehicle);
+    }
+    return pixelsOnly(drawing);
 }
 
 } // namespace
 
-const QImage& keptDrawing(Vehicle vehicle, qreal devicePixelRatio) {
-    QImage& kept = drawings()[keyOf(vehicle, devicePixelRatio)];
-    if (kept.isNull()) {
-        kept = draw(vehicle, devicePixelRatio);
+QImage keptDrawing(Vehicle vehicle, qreal devicePixelRatio) {
+    Packed& kept = drawings()[keyOf(vehicle, devicePixelRatio)];
+    if (kept.pixels.isEmpty()) {
+        const QImage drawing = draw(vehicle, devicePixelRatio);
+        kept = {drawing.size(),
+                qCompress(drawing.constBits(), static_cast<qsizetype>(drawing.sizeInBytes()))};
+        kept.pixels.squeeze(); // packing reserves the room of the unpacked pixels
+        return drawing;
     }
-    return kept;
+    QImage drawing(kept.size, QImage::Format_ARGB32_Premultiplied);
+    const QByteArray pixels = qUncompress(kept.pixels);
+    std::copy_n(pixels.constData(), std::min(pixels.size(), drawing.sizeInBytes()), drawing.bits());
+    return drawing;
 }
 
 void drawAheadOfTime(qreal devicePixelRatio, bool racing) {

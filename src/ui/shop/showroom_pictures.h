@@ -13,8 +13,9 @@ namespace sprintys::ui {
 /// paint them themselves.
 inline constexpr double keptScale = 2.0;
 
-/// The vehicle at `keptScale` times its picture's size, in device pixels of this ratio.
-const QImage& keptDrawing(Vehicle vehicle, qreal devicePixelRatio);
+/// The vehicle at `keptScale` times its picture's size, in device pixels of this ratio. The drawings are kept
+/// packed, and unpacked each time.
+QImage keptDrawing(Vehicle vehicle, qreal devicePixelRatio);
 
 /// Draws the vehicles not yet kept, one at a time whenever the program is idle, so that the first visit to
 /// the shop is not kept waiting. Does nothing while it is under way or done. A car can take tens of
