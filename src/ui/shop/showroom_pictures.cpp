@@ -50,7 +50,7 @@ QImage draw(Vehicle vehicle, qreal devicePixelRatio) {
 QImage keptDrawing(Vehicle vehicle, qreal devicePixelRatio) {
     Packed& kept = drawings()[keyOf(vehicle, devicePixelRatio)];
     if (kept.pixels.isEmpty()) {
-        const QImage drawing = draw(vehicle, devicePixelRatio);
+        QImage drawing = draw(vehicle, devicePixelRatio);
         kept = {drawing.size(),
                 qCompress(drawing.constBits(), static_cast<qsizetype>(drawing.sizeInBytes()))};
         kept.pixels.squeeze(); // packing reserves the room of the unpacked pixels
