@@ -22,9 +22,6 @@ int main(int argc, char** argv) {
     // Pictures the size of a page come and go with their pages. Each in a mapping of its own, their memory
     // goes back to the system when the page is hidden, instead of staying with the program.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    // Qt scales and converts large pictures on threads of its own; they share the one heap rather than each
-    // keeping one.
-    mallopt(M_ARENA_MAX, 1);
 #endif
     QApplication application(argc, argv);
     QApplication::setApplicationName("Sprintys");
