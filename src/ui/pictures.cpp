@@ -20,6 +20,9 @@ QString fileOf(const QString& name) {
 class PictureCache {
 public:
     static constexpr qint64 room = 12 << 20; // bytes
+    // A larger picture belongs to one widget, which keeps it while it is shown: kept here as well, it would
+    // outlive its window.
+    static constexpr qint64 largestShared = 256 << 10; // bytes
 
     std::optional<QPixmap> find(const QString& key) {
         const auto found = pictures_.find(key);
@@ -31,10 +34,10 @@ public:
     }
 
     void keep(const QString& key, const QPixmap& picture) {
-        if (tooLargeToKeep(picture.size())) {
+        const qint64 bytes = sizeOf(picture);
+        if (bytes > largestShared) {
             return;
         }
-        const qint64 bytes = sizeOf(picture);
         while (used_ + bytes > room && !pictures_.isEmpty()) {
             const auto oldest = std::ranges::min_element(pictures_, {}, &Kept::used);
             used_ -= sizeOf(oldest->picture);

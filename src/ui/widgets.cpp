@@ -17,7 +17,7 @@ namespace sprintys::ui {
 namespace {
 
 constexpr int tileSide = 128; // logical pixels
-constexpr std::size_t keptTiles = 24;
+constexpr std::size_t keptTiles = 12;
 
 } // namespace
 
@@ -121,6 +121,35 @@ QPushButton* pictureButton(const QString& name, const QString& caption, const QS
     result->setProperty("role", "view");
     result->setCursor(handPointer());
     return result;
+}
+
+ShownPicture::ShownPicture(QString picture, int width, QWidget* parent)
+    : QLabel(parent), picture_(std::move(picture)), width_(width) {
+    setAlignment(Qt::AlignCenter);
+    const QSizeF natural = naturalSize(picture_);
+    setMinimumSize(width_,
+                   natural.width() > 0 ? qRound(width_ * natural.height() / natural.width()) : width_);
+}
+
+ShownPicture::ShownPicture(QString picture, const QPixmap& drawn, QWidget* parent)
+    : QLabel(parent), picture_(std::move(picture)), width_(qRound(drawn.deviceIndependentSize().width())) {
+    setAlignment(Qt::AlignCenter);
+    setPixmap(drawn);
+    setMinimumSize(drawn.deviceIndependentSize().toSize());
+}
+
+void ShownPicture::showEvent(QShowEvent* event) {
+    if (pixmap().isNull()) { // unless it was drawn beforehand
+        setPixmap(pictureOfWidth(picture_, width_, devicePixelRatioF()));
+    }
+    QLabel::showEvent(event);
+}
+
+void ShownPicture::hideEvent(QHideEvent* event) {
+    QLabel::hideEvent(event);
+    if (!event->spontaneous()) { // not when only minimised
+        clear();
+    }
 }
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -9,7 +10,6 @@
 #include <utility>
 
 class QGridLayout;
-class QLabel;
 class QLineEdit;
 
 namespace sprintys::ui {
@@ -39,6 +39,24 @@ private:
     std::map<std::pair<int, int>, Tile> tiles_; // by column and row, while shown
     QRectF tiled_;                              // where the tiles' picture lies, in logical pixels
     quint64 clock_ = 0;
+};
+
+/// A picture of assets/ at a width, drawn when its window opens and let go when it closes, so that a window
+/// out of sight holds none of it. It keeps its place in the layout meanwhile.
+class ShownPicture : public QLabel {
+    Q_OBJECT
+public:
+    ShownPicture(QString picture, int width, QWidget* parent);
+    /// The same, drawn beforehand.
+    ShownPicture(QString picture, const QPixmap& drawn, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QString picture_;
+    int width_;
 };
 
 /// A panel laid over a page: dark glass with a yellow rim, a heading and a close button of its own.

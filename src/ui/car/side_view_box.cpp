@@ -83,6 +83,11 @@ QImage SideViewBox::scene() const {
     return scene_;
 }
 
+void SideViewBox::hideEvent(QHideEvent* event) {
+    scene_ = {}; // composed again when the window opens
+    QWidget::hideEvent(event);
+}
+
 void SideViewBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QImage shown = scene();

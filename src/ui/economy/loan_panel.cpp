@@ -1,9 +1,9 @@
 #include "ui/economy/loan_panel.h"
 
 #include "economy/loans.h"
-#include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/shell/main_page.h"
+#include "ui/widgets.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,9 +17,7 @@ LoanPanel::LoanPanel(MainPage& page, Gate& gate)
     layout->setHorizontalSpacing(14);
     layout->setVerticalSpacing(12);
 
-    auto* shark = new QLabel(this);
-    shark->setPixmap(pictureOfWidth("shell/loan_shark", 400, devicePixelRatioF()));
-    shark->setAlignment(Qt::AlignCenter);
+    auto* shark = new ShownPicture("shell/loan_shark", 400, this);
     layout->addWidget(shark, 0, 0, 1, 3);
     QLabel* title = label("Lainaa koronkiskurilta rahaa", this, "heading");
     title->setObjectName("Label12");

@@ -32,9 +32,7 @@ MagazineWindow::MagazineWindow(Frame& frame, Gate& gate)
     auto* pageLayout = new QGridLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setVerticalSpacing(10);
-    auto* masthead = new QLabel(page);
-    masthead->setPixmap(pictureOfWidth("magazine/masthead", 440, devicePixelRatioF()));
-    masthead->setAlignment(Qt::AlignCenter);
+    auto* masthead = new ShownPicture("magazine/masthead", 440, page);
     pageLayout->addWidget(masthead, 0, 0, 1, 2);
 
     article_ = new QPlainTextEdit(page);

@@ -2,9 +2,9 @@
 
 #include "shell/completion.h"
 #include "shell/main_window.h"
-#include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/shell/main_page.h"
+#include "ui/widgets.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,10 +19,8 @@ EndPanel::EndPanel(MainPage& page, Gate& gate) : Panel("loppu", "Peli läpäisty
                   " border: 1px solid #c98a4a; font-size: 12pt; }");
     setMaximumWidth(760);
 
-    auto* podium = new QLabel(this);
+    auto* podium = new ShownPicture("shell/podium", 600, this);
     podium->setObjectName("palkinto");
-    podium->setPixmap(pictureOfWidth("shell/podium", 600, devicePixelRatioF()));
-    podium->setAlignment(Qt::AlignCenter);
 
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("Lopputext");

@@ -1,7 +1,6 @@
 #include "ui/shell/high_scores_window.h"
 
 #include "shell/high_scores.h"
-#include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/widgets.h"
 
@@ -31,9 +30,7 @@ HighScoresWindow::HighScoresWindow(QWidget* frame, Gate& gate)
     even.setBold(true);
     const int letter = QFontMetrics(even).horizontalAdvance(QLatin1Char('M'));
 
-    auto* podium = new QLabel(this);
-    podium->setPixmap(pictureOfWidth("shell/podium", 420, devicePixelRatioF()));
-    podium->setAlignment(Qt::AlignCenter);
+    auto* podium = new ShownPicture("shell/podium", 420, this);
 
     QLabel* headings = label(heading, this);
     headings->setObjectName("otsikko");

@@ -33,18 +33,16 @@ QLabel* heading(const QString& text, QWidget* parent) {
     return label;
 }
 
+const QString bannerName = QStringLiteral("shell/start_banner");
+constexpr int bannerWidth = 560;
+
 } // namespace
 
 StartWindow::StartWindow(QWidget* frame, Gate& gate)
     : SmallWindow(frame, "Alku", "Uuden Sprintyspelin aloitus", gate, closeStartWindow) {
     // The banner is drawn beside the building of the window, which comes up no later for it.
     std::future<QImage> bannerPicture =
-        std::async(std::launch::async, drawPictureOfWidth, QStringLiteral("shell/start_banner"), 560,
-                   devicePixelRatioF());
-
-    auto* banner = new QLabel(this);
-    banner->setObjectName("logo");
-    banner->setAlignment(Qt::AlignCenter);
+        std::async(std::launch::async, drawPictureOfWidth, bannerName, bannerWidth, devicePixelRatioF());
 
     name_ = new QLineEdit(this);
     name_->setObjectName("Nimi");
@@ -141,6 +139,8 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(14);
+    auto* banner = new ShownPicture(bannerName, QPixmap::fromImage(bannerPicture.get()), this);
+    banner->setObjectName("logo");
     layout->addWidget(banner);
     layout->addLayout(form);
     layout->addLayout(buttons);
@@ -152,7 +152,6 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
     setTabOrder(open_, info_);
 
     timer_ = new GameTimer(this, "Timer1", gate, &Timers::loader, loaderTick);
-    banner->setPixmap(QPixmap::fromImage(bannerPicture.get()));
     gate.addView(*this);
 }
 
