@@ -46,18 +46,27 @@ void CarPictureBox::paintEvent(QPaintEvent*) {
 
 namespace {
 
+/// Vehicles drawn at a size in device pixels, and the bytes they take.
+struct VehiclePixmaps {
+    QHash<QPair<int, QPair<int, int>>, QPixmap> drawn;
+    qint64 bytes = 0;
+};
+
+VehiclePixmaps& vehiclePixmaps() {
+    static VehiclePixmaps kept;
+    return kept;
+}
+
 /// A vehicle drawn once at a size in device pixels and kept: the races paint their cars every tick.
 QPixmap vehiclePixmap(Vehicle vehicle, QSize pixels) {
-    static QHash<QPair<int, QPair<int, int>>, QPixmap> cache;
+    auto& [cache, bytes] = vehiclePixmaps();
     const auto key = qMakePair(static_cast<int>(vehicle), qMakePair(pixels.width(), pixels.height()));
     if (const auto found = cache.constFind(key); found != cache.constEnd()) {
         return *found;
     }
-    static qint64 bytes = 0;
     constexpr qint64 room = 4 << 20; // the few sizes that the shown windows use
     if (bytes > room) {
-        cache.clear();
-        bytes = 0;
+        forgetVehiclePixmaps();
     }
     QPixmap drawn(pixels);
     drawn.fill(Qt::transparent);
@@ -73,6 +82,10 @@ QPixmap vehiclePixmap(Vehicle vehicle, QSize pixels) {
 }
 
 } // namespace
+
+void forgetVehiclePixmaps() {
+    vehiclePixmaps() = {};
+}
 
 void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& picture) {
     const Size size = picture.size();

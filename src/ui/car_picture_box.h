@@ -35,4 +35,8 @@ CarBay carBay(const QString& carName, QSize smallestBay, const QMargins& margins
 /// Paints the picture into the box, kept to its proportions and centred.
 void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& picture);
 
+/// Lets go of the vehicles drawn so far, which are drawn again when next painted: for a page that goes, with
+/// the windows over it that drew them.
+void forgetVehiclePixmaps();
+
 } // namespace sprintys::ui

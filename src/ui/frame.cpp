@@ -1,6 +1,7 @@
 #include "ui/frame.h"
 
 #include "shell/main_window.h"
+#include "ui/car_picture_box.h"
 #include "ui/pictures.h"
 
 #include <QCloseEvent>
@@ -96,6 +97,7 @@ void Frame::showPage(const Game& game) {
     if (changed) {
         activateWindow();
         page->setFocus(Qt::OtherFocusReason);
+        forgetVehiclePixmaps();
         returnFreedMemorySoon();
     }
 }
