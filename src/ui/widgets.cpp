@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,12 +43,14 @@ void Backdrop::paintEvent(QPaintEvent* event) {
 }
 
 void Backdrop::paintTiled(QPainter& painter, const QRegion& region, const QRectF& covered) {
-    if (covered != tiled_ ||
-        (!tiles_.empty() && tiles_.begin()->second.drawn.devicePixelRatio() != devicePixelRatioF())) {
+    const qreal ratio = devicePixelRatioF();
+    if (covered != tiled_ || ratio != tiledRatio_) {
         tiles_.clear();
+        packed_.clear();
         tiled_ = covered;
+        tiledRatio_ = ratio;
     }
-    std::set<std::pair<int, int>> touched;
+    std::set<TilePlace> touched;
     for (const QRect& part : region) {
         for (int row = part.top() / tileSide; row <= part.bottom() / tileSide; ++row) {
             for (int column = part.left() / tileSide; column <= part.right() / tileSide; ++column) {
@@ -55,21 +58,20 @@ void Backdrop::paintTiled(QPainter& painter, const QRegion& region, const QRectF
             }
         }
     }
-    if (touched.size() > keptTiles) {
-        return paintPicture(painter, picture_, covered);
-    }
-    const auto placeOf = [](const std::pair<int, int>& tile) {
+    const auto placeOf = [](const TilePlace& tile) {
         return QRect(tile.first * tileSide, tile.second * tileSide, tileSide, tileSide);
     };
-    // The missing tiles are drawn together, in one pass over the picture.
+    const auto known = [this](const TilePlace& tile) {
+        return tiles_.contains(tile) || packed_.contains(tile);
+    };
+    // The tiles never drawn are drawn together, in one pass over the picture.
     QRect missing;
-    for (const auto& tile : touched) {
-        if (!tiles_.contains(tile)) {
+    for (const TilePlace& tile : touched) {
+        if (!known(tile)) {
             missing |= placeOf(tile);
         }
     }
     if (!missing.isEmpty()) {
-        const qreal ratio = devicePixelRatioF();
         QPixmap drawn(missing.size() * ratio);
         drawn.setDevicePixelRatio(ratio);
         drawn.fill(Qt::transparent);
@@ -78,8 +80,8 @@ void Backdrop::paintTiled(QPainter& painter, const QRegion& region, const QRectF
             own.translate(-missing.topLeft());
             paintPicture(own, picture_, covered);
         }
-        for (const auto& tile : touched) {
-            if (!tiles_.contains(tile)) {
+        for (const TilePlace& tile : touched) {
+            if (!known(tile)) {
                 const QRect place = placeOf(tile).translated(-missing.topLeft());
                 QPixmap cut = drawn.copy(QRect(place.topLeft() * ratio, place.size() * ratio));
                 cut.setDevicePixelRatio(ratio);
@@ -87,19 +89,49 @@ void Backdrop::paintTiled(QPainter& painter, const QRegion& region, const QRectF
             }
         }
     }
-    for (const auto& tile : touched) {
+    for (const TilePlace& tile : touched) {
         Tile& kept = tiles_[tile];
+        if (kept.drawn.isNull()) {
+            kept.drawn = unpack(packed_.at(tile));
+        }
         kept.used = ++clock_;
         painter.drawPixmap(placeOf(tile).topLeft(), kept.drawn);
     }
-    while (tiles_.size() > keptTiles) {
-        tiles_.erase(std::ranges::min_element(tiles_, {}, [](const auto& kept) { return kept.second.used; }));
+    if (tiles_.size() > keptTiles && !packingDue_) {
+        packingDue_ = true; // once the screen shows the paint
+        QTimer::singleShot(0, this, &Backdrop::packTiles);
     }
+}
+
+void Backdrop::packTiles() {
+    packingDue_ = false;
+    while (tiles_.size() > keptTiles) {
+        const auto oldest =
+            std::ranges::min_element(tiles_, {}, [](const auto& kept) { return kept.second.used; });
+        if (!packed_.contains(oldest->first)) {
+            const QImage pixels =
+                oldest->second.drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QByteArray bytes = qCompress(pixels.constBits(), pixels.sizeInBytes(), 1);
+            bytes.squeeze();
+            packed_[oldest->first] = {pixels.size(), std::move(bytes)};
+        }
+        tiles_.erase(oldest);
+    }
+}
+
+QPixmap Backdrop::unpack(const PackedTile& packed) const {
+    QImage pixels(packed.size, QImage::Format_ARGB32_Premultiplied);
+    const QByteArray bytes = qUncompress(packed.pixels);
+    std::copy_n(bytes.constData(), std::min(bytes.size(), pixels.sizeInBytes()), pixels.bits());
+    QPixmap drawn = QPixmap::fromImage(std::move(pixels));
+    drawn.setDevicePixelRatio(tiledRatio_);
+    return drawn;
 }
 
 void Backdrop::hideEvent(QHideEvent* event) {
     drawn_ = {}; // a hidden window holds no picture of its size
     tiles_.clear();
+    packed_.clear();
     QWidget::hideEvent(event);
 }
 

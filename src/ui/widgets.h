@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -25,20 +26,32 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    /// The backdrop of a page, in tiles: a paint of much of it comes straight from the picture, while the
-    /// small places painted again and again (a button that lights up, a blinking cursor) are kept, the
-    /// tiles used last.
+    /// The backdrop of a page, in tiles. Each tile is drawn from the picture once while the page is shown;
+    /// the few painted last (a button that lights up, a blinking cursor) are kept as they are, the rest
+    /// packed, which takes a tenth of the room and unpacks far faster than the picture draws.
     void paintTiled(QPainter& painter, const QRegion& region, const QRectF& covered);
+    void packTiles();
 
+    using TilePlace = std::pair<int, int>; // column and row
     struct Tile {
         QPixmap drawn;
         quint64 used = 0;
     };
+    struct PackedTile {
+        QSize size; // in device pixels
+        QByteArray pixels;
+    };
+    QPixmap unpack(const PackedTile& packed) const;
+
     QString picture_;
-    QPixmap drawn_;                             // while shown, unless it is too large to keep
-    std::map<std::pair<int, int>, Tile> tiles_; // by column and row, while shown
-    QRectF tiled_;                              // where the tiles' picture lies, in logical pixels
+    QPixmap drawn_; // while shown, unless it is too large to keep
+    // While shown, where the tiles' picture lies in logical pixels and at what ratio, and the tiles.
+    QRectF tiled_;
+    qreal tiledRatio_ = 0;
+    std::map<TilePlace, Tile> tiles_;
+    std::map<TilePlace, PackedTile> packed_;
     quint64 clock_ = 0;
+    bool packingDue_ = false;
 };
 
 /// A picture of assets/ at a width, drawn when its window opens and let go when it closes, so that a window

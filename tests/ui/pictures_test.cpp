@@ -3,6 +3,7 @@
 #include "ui/shop/showroom_pictures.h"
 #include "ui/widgets.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -38,11 +39,16 @@ TEST(Pictures, APageBackdropPaintedInPartsMatchesTheWholeOne) {
     ui::Backdrop page("shell/garage", nullptr);
     page.resize(1920, 1080);
     const QImage whole = painted(page);
-    // Places across the edges of the kept tiles, each painted twice: drawn, then from what was kept.
+    // Places across the edges of the tiles, each painted three times: drawn, then as kept, then unpacked once
+    // the whole page's tiles have been packed away.
     for (const QRect place : {QRect(20, 90, 210, 60), QRect(120, 250, 20, 300), QRect(1000, 1000, 400, 80)}) {
-        for (int time = 0; time < 2; ++time) {
+        for (int time = 0; time < 3; ++time) {
+            if (time == 2) {
+                painted(page);
+                QCoreApplication::processEvents();
+            }
             EXPECT_LE(largestDifference(painted(page, place), whole, place), 2)
-                << place.x() << "," << place.y();
+                << place.x() << "," << place.y() << " time " << time;
         }
     }
 }
