@@ -142,4 +142,13 @@ void replaceSpares(Game& game, PartNames spares) {
     game.partsForm.selectedSpare.reset();
 }
 
+void emptySpares(Game& game) {
+    game.career.car.spares.clear();
+    PartsForm& form = game.partsForm;
+    form.selectedSpare.reset();
+    if (form.pick.fromSpares) {
+        form.pick = {};
+    }
+}
+
 } // namespace sprintys

@@ -30,4 +30,7 @@ void moveOnToFirstSpare(Game& game);
 
 void replaceSpares(Game& game, PartNames spares);
 
+/// A new game and a continuation: no spares, so no spare is picked either and none has a price.
+void emptySpares(Game& game);
+
 } // namespace sprintys

@@ -40,6 +40,16 @@ void revEngine(Game& game);
 
 /// Ctrl: one shot a race, from green on.
 void fireNitrous(Game& game);
+/// Whether Ctrl would fire a shot now.
+bool canFireNitrous(const Game& game);
+
+/// What Space does to the car at these revs: the gearing factor from the revs, between half the car's
+/// own and the car's own, and the grip less what the wheelspin costs.
+struct Launch {
+    double gearing;
+    double grip;
+};
+Launch launchAt(const Launch& before, int revs, double carGearing);
 
 /// One tick of a started opponent.
 void driveOpponent(RaceSetup& strip);

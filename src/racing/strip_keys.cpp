@@ -21,13 +21,18 @@ StripEnd launchCar(Game& game) {
     strip.dashboard.shown = false;
     game.timers.stripRace.start(game.display.interval);
 
-    // Revs of 20 give the whole part of the gearing factor, and the wheelspin costs grip. The factor
-    // stays between half the car's and the car's own.
-    const double fullGearing = game.career.performance.gearing;
-    const double fromRevs = stored(whole(strip.player.gearing) * (0.05 * strip.revs));
-    strip.player.gearing = std::min(std::max(fromRevs, stored(0.5 * fullGearing)), fullGearing);
-    strip.grip = stored(whole(strip.grip) - 0.3 * strip.revs);
+    const Launch launched =
+        launchAt({strip.player.gearing, strip.grip}, strip.revs, game.career.performance.gearing);
+    strip.player.gearing = launched.gearing;
+    strip.grip = launched.grip;
     return std::nullopt;
+}
+
+Launch launchAt(const Launch& before, int revs, double carGearing) {
+    // Revs of 20 give the whole part of the gearing factor, and the wheelspin costs grip.
+    const double fromRevs = stored(whole(before.gearing) * (0.05 * revs));
+    return {.gearing = std::min(std::max(fromRevs, stored(0.5 * carGearing)), carGearing),
+            .grip = stored(whole(before.grip) - 0.3 * revs)};
 }
 
 void revEngine(Game& game) {
@@ -36,11 +41,16 @@ void revEngine(Game& game) {
     }
 }
 
+bool canFireNitrous(const Game& game) {
+    return isStripRunning(game) && game.career.fuel.nitrousShots > 0 &&
+           game.career.car.has(Machining::Nitrous) && !game.strip.nitrous.shown &&
+           game.strip.stagingTicks >= greenTick;
+}
+
 void fireNitrous(Game& game) {
     CareerState& career = game.career;
     RaceSetup& strip = game.strip;
-    if (isStripRunning(game) && career.fuel.nitrousShots > 0 && career.car.has(Machining::Nitrous) &&
-        !strip.nitrous.shown && strip.stagingTicks >= greenTick) {
+    if (canFireNitrous(game)) {
         strip.nitrous.shown = true;
         strip.strain += 100;
         career.setup.inspectionDue = true;

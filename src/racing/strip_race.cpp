@@ -2,6 +2,8 @@
 #include "racing/league_race.h"
 #include "racing/strip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace sprintys {
@@ -102,15 +104,68 @@ void burnNitrous(RaceSetup& strip, int nozzle) {
     }
 }
 
+/// Off the line the launch grip helps the car on.
+double gripBonus(const RaceCar& player, double grip) {
+    return player.top < grip * 10 ? grip * 0.5 : 0;
+}
+
 /// What the ticks could still change to bring the race to an end.
 auto progressOf(const Game& game) {
     return std::tuple(game.strip.player.top, game.strip.player.power, whole(game.career.fuel.used));
 }
 
-/// A broken opponent never moves again. When the player's car did not move, lose power or burn a whole
-/// unit of fuel in a tick, the next tick is the same again: the race can no longer end.
+/// Whether the car's next tick would take it a whole twip on.
+bool movesOn(RaceCar car, double rate, double bonus = 0) {
+    accelerate(car, rate, bonus);
+    return whole(car.speed) >= 1;
+}
+
+/// The fewest revs from these, a step an Up press, at which Space gives the car's own factor; only the
+/// whole part of the factor counts, so without one the revs make no difference.
+int revsForCarGearing(int wholeGearing, double carGearing, int revs, int step) {
+    if (wholeGearing < 1 || step < 1) {
+        return revs;
+    }
+    const auto gives = [&](int at) { return stored(wholeGearing * (0.05 * at)) >= carGearing; };
+    const double needed = carGearing / (0.05 * wholeGearing);
+    int at = revs + std::max(0, static_cast<int>(std::ceil((needed - revs) / step))) * step;
+    while (at - step >= revs && gives(at - step)) {
+        at -= step;
+    }
+    while (!gives(at)) {
+        at += step;
+    }
+    return at;
+}
+
+/// Up presses, then Space, at the highest factor that the revs and the bounds allow, and again while that
+/// raises the factor further (from half the car's own to all of it, at most twice).
+bool relaunchMovesOn(const Game& game) {
+    const RaceSetup& strip = game.strip;
+    const double carGearing = game.career.performance.gearing;
+    RaceCar car = strip.player;
+    Launch launch{car.gearing, strip.grip};
+    int revs = strip.revs;
+    for (int relaunch = 0; relaunch < 2; ++relaunch) {
+        revs = revsForCarGearing(whole(launch.gearing), carGearing, revs, strip.revStep);
+        const Launch next = launchAt(launch, revs, carGearing);
+        car.gearing = next.gearing;
+        if (movesOn(car, 0.005, gripBonus(car, next.grip))) {
+            return true;
+        }
+        if (next.gearing <= launch.gearing) {
+            return false;
+        }
+        launch = next;
+    }
+    return false;
+}
+
+/// When the player's car did not move, lose power or burn a whole unit of fuel in a tick, the next tick is
+/// the same again. The race can then end only by the opponent, by a nitrous shot or by a launch again.
 bool neitherCanMove(const Game& game, bool playerStoodStill) {
-    return playerStoodStill && game.strip.opponent.speed < 1;
+    return playerStoodStill && !movesOn(game.strip.opponent, 0.007) && !canFireNitrous(game) &&
+           !relaunchMovesOn(game);
 }
 
 StripEnd judge(Game& game, bool playerStoodStill) {
@@ -162,7 +217,7 @@ StripEnd raceTick(Game& game) {
         strip.opponentStarted = true;
     }
 
-    accelerate(player, 0.005, player.top < strip.grip * 10 ? strip.grip * 0.5 : 0);
+    accelerate(player, 0.005, gripBonus(player, strip.grip));
     if (strip.opponentStarted) {
         accelerate(strip.opponent, 0.007);
     }

@@ -103,16 +103,17 @@ bool checkGameCompletion(Game& game) {
     game.screen.hide(Window::GaragePanel);
     game.screen.show(Window::EndPanel);
     game.endForm.completedAt = career.difficulty.named;
-    if (career.completionScored) {
-        return true;
-    }
-    career.completionScored = true;
     game.screen.show(Window::HighScores);
     career.competitions.classClosed = {};
     for (const Vehicle vehicle : {Vehicle::Lawnmower, Vehicle::Tractor}) {
         game.shop.onOffer[vehicle] = true;
     }
     loadHighScores(game);
+    // Every "Talli" runs the completion again while the shelf is full; the career is scored only once.
+    if (career.completionScored) {
+        return true;
+    }
+    career.completionScored = true;
     scoreCareer(career);
     if (career.cheater) {
         renameTeam(game, career.teamName + " *");

@@ -7,8 +7,8 @@ namespace sprintys {
 /// What the end panel says, by the level name.
 std::string_view endText(Level named);
 
-/// With all ten trophies won: the end panel, and the career scored into the high-score table once. True
-/// when the end panel was shown.
+/// With all ten trophies won: the end panel and the high scores, the classes open and the two hidden
+/// vehicles on offer, every time; the career scored into the table only once. True when it ran.
 bool checkGameCompletion(Game& game);
 
 /// "Jatka pelaamista eri tasolla": the next level, and the career starts over with the counters kept.

@@ -1,5 +1,6 @@
 #include "shell/new_game.h"
 
+#include "car/part_lists.h"
 #include "common/opponent_tables.h"
 #include "knockout/competition_table.h"
 #include "knockout/knockout.h"
@@ -65,10 +66,10 @@ void levelTheSetup(CarSetup& setup) {
     setup.boost = 0;
 }
 
-void clearPointsAndSpares(CareerState& career) {
-    career.standings.quarterMile.opponentPoints = {};
-    career.car.machining[Machining::Nitrous].done = false;
-    career.car.spares.clear();
+void clearPointsAndSpares(Game& game) {
+    game.career.standings.quarterMile.opponentPoints = {};
+    game.career.car.machining[Machining::Nitrous].done = false;
+    emptySpares(game);
 }
 
 inline constexpr int startTyreLife = 10;
@@ -138,7 +139,7 @@ const std::array<LoaderStage, 13>& loaderStages() {
              game.career.score = 0;
              game.career.completionScored = false;
          }},
-        {23, "", [](Game& game) { clearPointsAndSpares(game.career); }},
+        {23, "", clearPointsAndSpares},
         {25, "Divisioonat ja nimet",
          [](Game& game) {
              game.career.standings.quarterMile.division = QuarterMileDivision::Five;
@@ -244,7 +245,7 @@ void resetCareer(Game& game) {
     emptySlots(career.car.parts, firstSlots);
     emptySlots(career.car.parts, lastSlots);
     levelTheSetup(career.setup);
-    clearPointsAndSpares(career);
+    clearPointsAndSpares(game);
     career.car.tyreLife = startTyreLife;
     career.standings.roster = startRoster();
     firstOpponent(game);

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace sprintys::testing {
 namespace {
@@ -167,6 +170,51 @@ TEST_F(StripRace, TwoStandingCarsWithAFullTankAreTheDrawAtOnce) {
     career.fuel.used = 100;
     EXPECT_EQ(race(1), StripOutcome::Draw);
     EXPECT_EQ(strip.player.top, 2000);
+}
+
+TEST_F(StripRace, AStandingCarIsTheDrawOnlyWhenNeitherNitrousNorALaunchAgainCanMoveIt) {
+    struct Case {
+        std::string what;
+        double carGearing;
+        bool nitrousKit;
+        std::optional<NitrousBar> bar; // none: as the setup left it
+        StripEnd standing;             // after a tick standing still
+    };
+    const std::vector<Case> cases{
+        {"its own factor, no kit", 4, false, std::nullopt, StripOutcome::Draw},
+        {"a shot not yet fired", 4, true, NitrousBar{.shown = false, .width = 900, .push = 60}, std::nullopt},
+        {"the shot burnt", 4, true, NitrousBar{.shown = true, .width = 10, .push = 60}, StripOutcome::Draw},
+        {"a factor of 8 for Up and Space", 8, false, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        restart();
+        launch();
+        strip.opponent = {.left = RaceSetup::opponentLane, .top = 3000}; // broken down
+        strip.opponentStarted = true;
+        strip.player = {.left = RaceSetup::playerLane, .top = 6900, .power = 40, .gearing = 4};
+        career.performance.gearing = c.carGearing;
+        career.performance.consumption = 0;
+        career.car.machining[Machining::Nitrous].done = c.nitrousKit;
+        career.fuel.nitrousShots = 1;
+        career.setup.nitrousNozzle = 0; // 35 pushes of 60: past the finish
+        strip.nitrous = c.bar.value_or(strip.nitrous);
+
+        EXPECT_EQ(race(1), c.standing) << c.what;
+        EXPECT_EQ(strip.player.top, 6900) << c.what;
+        if (c.standing) {
+            continue;
+        }
+        ASSERT_TRUE(isStripRunning(game)) << c.what;
+        if (c.nitrousKit) {
+            fireNitrous(game);
+        } else {
+            while (strip.revs < 40) { // 4 x 0.05 x 40 = 8
+                revEngine(game);
+            }
+            ASSERT_FALSE(launchCar(game));
+        }
+        EXPECT_EQ(race(200), StripOutcome::Won) << c.what;
+    }
 }
 
 TEST_F(StripRace, AStandingCarThatStillBurnsFuelRunsOnUntilTheEmptyTankEndsIt) {

@@ -1,5 +1,6 @@
 #include "shell/completion.h"
 #include "shell/high_scores.h"
+#include "shell/saved_games.h"
 #include "support/finnish_numbers.h"
 #include "support/game_in_folder.h"
 
@@ -113,7 +114,46 @@ TEST_F(Completion, ACompletedCareerIsScoredOnce) {
     EXPECT_EQ(career.teamName, "Sinä - Racing team *");
     EXPECT_EQ(game.highScores, table);
     EXPECT_TRUE(game.screen.isShown(Window::EndPanel));
-    EXPECT_FALSE(game.screen.isShown(Window::HighScores));
+    EXPECT_TRUE(game.screen.isShown(Window::HighScores));
+}
+
+TEST_F(Completion, EveryTalliAfterTheCompletionOpensTheClassesAndReadsTheTableAgain) {
+    winEverything();
+    checkGameCompletion(game);
+    const double score = career.score;
+    career.competitions.classClosed[CarClass::Historic] = true; // won again since
+    files.put("Topten.dat", topTen);                            // and the table written by another run
+    game.screen.hide(Window::HighScores);
+    EXPECT_TRUE(checkGameCompletion(game));
+    EXPECT_EQ(career.competitions.classClosed, (EnumArray<CarClass, bool>{}));
+    EXPECT_EQ(game.highScores, readHighScoreFile(topTen));
+    EXPECT_TRUE(game.screen.isShown(Window::HighScores));
+    EXPECT_EQ(career.score, score);
+}
+
+TEST_F(Completion, ASavedGameWithTenTrophiesOpensScoredAndTheTimerCompletesItWithoutScoring) {
+    winEverything();
+    career.score = 294;
+    career.cheater = true;
+    career.teamName = "Mestari *";
+    files.put("valmis.sav", savedGameFile(savedGameOf(game)));
+    files.put("Topten.dat", topTen);
+
+    career = {}; // a fresh run, in which the shop hides the two vehicles
+    ASSERT_FALSE(game.shop.onOffer[Vehicle::Lawnmower]);
+    previewSavedGame(game, "valmis.sav");
+    openSavedGame(game);
+    ASSERT_TRUE(allWon(career.trophies));
+    EXPECT_TRUE(checkGameCompletion(game)); // the main window's timer
+    EXPECT_TRUE(game.screen.isShown(Window::EndPanel));
+    EXPECT_TRUE(game.screen.isShown(Window::HighScores));
+    EXPECT_EQ(career.competitions.classClosed, (EnumArray<CarClass, bool>{}));
+    EXPECT_TRUE(game.shop.onOffer[Vehicle::Lawnmower]);
+    EXPECT_TRUE(game.shop.onOffer[Vehicle::Tractor]);
+    EXPECT_EQ(career.score, 294) << "scored when it was completed";
+    EXPECT_EQ(career.teamName, "Mestari *");
+    EXPECT_EQ(game.highScores, readHighScoreFile(topTen));
+    EXPECT_NE(files.messages.last(), "Harmi, et päässyt kunnialistalle..");
 }
 
 TEST_F(Completion, TheEntryRanksBelowItsEqualsAndAboveEmptiedRows) {

@@ -1,18 +1,27 @@
+#include "car/fitting.h"
+#include "car/part_lists.h"
+#include "car/part_trade.h"
+#include "car/test_car.h"
+#include "shell/completion.h"
 #include "shell/main_window.h"
 #include "shell/new_game.h"
 #include "support/game_fixture.h"
 
+#include <functional>
+
 namespace sprintys {
 namespace {
 
+void load(Game& game) {
+    startLoading(game);
+    while (game.timers.loader.isRunning()) {
+        loaderTick(game);
+    }
+}
+
 class NewGame : public testing::GameTest {
 protected:
-    void load() {
-        startLoading(game);
-        while (game.timers.loader.isRunning()) {
-            loaderTick(game);
-        }
-    }
+    void load() { sprintys::load(game); }
 };
 
 TEST_F(NewGame, UntouchedStartWindowGivesANormalCareerIn1980) {
@@ -119,6 +128,42 @@ TEST_F(NewGame, ResetsTheCareerButKeepsWhatTheRunningProgramHolds) {
     EXPECT_FALSE(career.performance.cylinders);
     EXPECT_EQ(career.nextOpponent.car, (Opponent{Vehicle::Mosse, 45, 3.5}));
     EXPECT_EQ(career.car.tyreMarkWidth, 60);
+}
+
+TEST(NewCareer, ANewGameAndAContinuationLetGoOfTheSparePickedAndItsPrice) {
+    struct Case {
+        std::string what;
+        std::function<void(Game&)> start;
+    };
+    for (const Case& c :
+         {Case{"a new game", [](Game& game) { load(game); }}, Case{"a continuation", continueAtNextLevel}}) {
+        testing::TestGame test;
+        Game& game = test.game;
+        testing::giveFiatUno(game);
+        game.career.car.lists[PartKind::Engine] = {"2.0s-4"};
+        game.career.car.spares = {"2.0s-4"};
+        test.random.add(0.1);
+        selectSpare(game, 0); // priced 1050
+        c.start(game);
+        EXPECT_EQ(game.partsForm.pick, PartPick{}) << c.what;
+        EXPECT_FALSE(game.partsForm.selectedSpare) << c.what;
+
+        // A part that reaches the list without a pick, as one ordered from the magazine.
+        game.career.car.spares.push_back("2.0s-4");
+        const Markka money = game.career.money;
+        test.messages.told.clear();
+        sellSelectedSpare(game);
+        fitSelectedSpare(game);
+        EXPECT_EQ(test.messages.told, std::vector<std::string>(2, "Ei ole yhtään osaa valittuna")) << c.what;
+        EXPECT_EQ(game.career.money, money) << c.what;
+        EXPECT_EQ(game.career.car.spares.size(), 1U) << c.what;
+
+        test.random.add(0.5);
+        pickFromCatalogue(game, PartKind::Engine, 0);
+        EXPECT_EQ(test.random.left(), 1U)
+            << c.what << ": a catalogue pick draws nothing with no spare picked";
+        EXPECT_EQ(game.partsForm.pick.price, 1500) << c.what;
+    }
 }
 
 TEST_F(NewGame, AfterAContinuationToTheHardestLevelTheNameStaysUntilTheBarMoves) {

@@ -4,6 +4,7 @@
 #include "shop/showroom.h"
 #include "ui/racing/road_scene.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -100,6 +101,41 @@ TEST_F(RoadWindow, AKeyHeldDownIsOnePressWhateverTheDesktopRepeats) {
     send(QEvent::KeyRelease, Qt::Key_Right);
     send(QEvent::KeyPress, Qt::Key_Left);
     EXPECT_EQ(program.game.road.sideways, sideways);
+}
+
+TEST_F(RoadWindow, AHeldArrowKeepsSteeringAtTheRoadsOwnPaceUntilItIsLetGoOrTheKeyboardLost) {
+    launch();
+    // Far to the left and standing still, so that every press of Right is one more step.
+    program.gate.act([](Game& game) {
+        game.timers.roadLights.stop();
+        game.road.sideways = -10000;
+    });
+    const int step = program.game.road.steeringStep;
+    ASSERT_GT(step, 0);
+    const auto presses = [&] { return (program.game.road.sideways + 10000) / step; };
+    QElapsedTimer held;
+    held.start();
+    send(QEvent::KeyPress, Qt::Key_Right);
+    EXPECT_EQ(presses(), 1);
+    for (int repeated = 0; repeated < 20; ++repeated) {
+        send(QEvent::KeyPress, Qt::Key_Right, true);
+    }
+    EXPECT_EQ(presses(), 1) << "the desktop's repeats add nothing";
+    ASSERT_TRUE(RunningGame::waitFor([&] { return presses() >= 6; }));
+    send(QEvent::KeyRelease, Qt::Key_Right);
+    EXPECT_LE(presses(), 2 + held.elapsed() / 30) << "about 30 a second, the road's own pace";
+    const int letGo = presses();
+    QTest::qWait(200);
+    EXPECT_EQ(presses(), letGo);
+
+    // Held from before the road had the keyboard, a key is told only by the desktop's repeats.
+    send(QEvent::KeyPress, Qt::Key_Right, true);
+    ASSERT_TRUE(RunningGame::waitFor([&] { return presses() > letGo; }));
+    QFocusEvent away(QEvent::FocusOut);
+    QApplication::sendEvent(scene(), &away);
+    const int lost = presses();
+    QTest::qWait(200);
+    EXPECT_EQ(presses(), lost) << "losing the keyboard lets go";
 }
 
 TEST_F(RoadWindow, TheRoadMovesUntilTheFinishAndTheMainWindowComesBack) {

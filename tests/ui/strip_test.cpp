@@ -88,6 +88,23 @@ TEST(StripPage, CtrlHeldFromBeforeTheGreenFiresTheShotWithItsRepeats) {
     EXPECT_EQ(game.career.fuel.nitrousShots, 1) << "one shot a race";
 }
 
+TEST(StripPage, TheNitrousBarShowsNothingUntilAShotShowsIt) {
+    ProgramWithCar program;
+    Game& game = program.game;
+    game.career.car.machining[Machining::Nitrous].done = true;
+    game.career.fuel.nitrousShots = 2;
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command5"), Qt::LeftButton);
+    ASSERT_TRUE(RunningGame::waitFor([&] { return game.strip.stagingTicks >= 10; }));
+    program.gate.act([](Game& g) { g.timers.staging.stop(); }); // the strip stands still
+    const auto drawn = [&] { return program.road()->grab().toImage(); };
+
+    const QImage withKit = drawn();
+    program.gate.act([](Game& g) { g.career.car.machining[Machining::Nitrous].done = false; });
+    EXPECT_EQ(drawn(), withKit) << "no empty gauge for the kit before the shot";
+    program.gate.act([](Game& g) { g.strip.nitrous.shown = true; }); // as the shot shows it
+    EXPECT_NE(drawn(), withKit);
+}
+
 TEST(StripPage, WhatTheScreenShowsIsTheWholeSceneAtEveryStageOfARace) {
     ProgramWithCar program;
     Game& game = program.game;

@@ -105,6 +105,14 @@ QFont fittedType(const QFont& base, double pixels, const QString& text, double w
     return font;
 }
 
+/// A held arrow steers on: about 30 presses a second.
+constexpr int arrowRepeatInterval = 33; // ms
+constexpr std::array<int, 2> arrows{Qt::Key_Left, Qt::Key_Right};
+
+bool isArrow(int key) {
+    return std::ranges::find(arrows, key) != arrows.end();
+}
+
 RoadKey roadKeyOf(int key) {
     switch (key) {
     case Qt::Key_Left: return RoadKey::Left;
@@ -133,8 +141,14 @@ RoadSight sightOf(const LongRaceSetup& road) {
 }
 
 RoadScene::RoadScene(Gate& gate, QWidget* parent)
-    : RaceScene("tie", QRectF(tileLeft, 0, tileWidth, roadHeight), parent), gate_(gate) {
+    : RaceScene("tie", QRectF(tileLeft, 0, tileWidth, roadHeight), parent),
+      gate_(gate),
+      arrowRepeat_(new QTimer(this)) {
     setFocusPolicy(Qt::StrongFocus);
+    arrowRepeat_->setObjectName("arrowRepeat");
+    arrowRepeat_->setTimerType(Qt::PreciseTimer);
+    arrowRepeat_->setInterval(arrowRepeatInterval);
+    connect(arrowRepeat_, &QTimer::timeout, this, &RoadScene::repeatArrows);
 }
 
 void RoadScene::show(const LongRaceSetup& road) {
@@ -340,24 +354,50 @@ bool RoadScene::event(QEvent* event) {
 
 void RoadScene::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    if (event->isAutoRepeat() || held_.contains(event->key())) {
-        return;
+    const bool pressed = held_.press(*event);
+    if (isArrow(event->key()) && !arrowRepeat_->isActive()) {
+        arrowRepeat_->start(); // also for an arrow held from before, which only its repeats tell of
     }
-    held_.insert(event->key());
-    const RoadKey key = roadKeyOf(event->key());
-    gate_.act([key](Game& game) { pressRoadKey(game, key); });
+    if (pressed) {
+        pressKey(event->key());
+    }
 }
 
 void RoadScene::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
-    if (!event->isAutoRepeat()) {
-        held_.remove(event->key());
+    held_.release(*event);
+    if (!isArrowHeld()) {
+        arrowRepeat_->stop(); // so that the next arrow's first repeat comes a whole interval after it
+    }
+}
+
+bool RoadScene::isArrowHeld() const {
+    return std::ranges::any_of(arrows, [this](int arrow) { return held_.isHeld(arrow); });
+}
+
+void RoadScene::pressKey(int key) {
+    const RoadKey pressed = roadKeyOf(key);
+    gate_.act([pressed](Game& game) { pressRoadKey(game, pressed); });
+}
+
+void RoadScene::repeatArrows() {
+    for (const int arrow : arrows) {
+        if (held_.isHeld(arrow)) {
+            pressKey(arrow);
+        }
     }
 }
 
 void RoadScene::focusOutEvent(QFocusEvent* event) {
-    held_.clear(); // what is let go elsewhere is never seen here
+    held_.letGo();
+    arrowRepeat_->stop();
     RaceScene::focusOutEvent(event);
+}
+
+void RoadScene::hideEvent(QHideEvent* event) {
+    held_.letGo();
+    arrowRepeat_->stop();
+    RaceScene::hideEvent(event);
 }
 
 } // namespace sprintys::ui

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "common/race_setup.h"
+#include "ui/racing/held_keys.h"
 #include "ui/racing/race_scene.h"
 
 #include <QPointF>
-#include <QSet>
+#include <QTimer>
 
 namespace sprintys::ui {
 
@@ -35,8 +36,9 @@ struct RoadSight {
 RoadSight sightOf(const LongRaceSetup& road);
 
 /// `tie`: the road from above with the cars, the banner with the start lights, and the metres left. It has
-/// the keyboard, and each key that goes down is one press of the race: a key held down stays one press, for
-/// the desktop's repeats are not passed on.
+/// the keyboard, and each key that goes down is one press of the race. A held arrow keeps steering: the
+/// scene repeats it itself, about 30 presses a second after the first, whatever the desktop's key repeat
+/// does; any other key held down stays one press.
 class RoadScene final : public RaceScene {
     Q_OBJECT
 public:
@@ -55,6 +57,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     /// A car as drawn at its size on the screen, kept until the car or the size changes.
@@ -70,9 +73,13 @@ private:
     void paintCar(QPainter& painter, CarLook& look, const RoadSight::Car& car);
     void paintBanner(QPainter& painter, double top);
     void paintDistance(QPainter& painter);
+    void pressKey(int key);
+    void repeatArrows();
+    bool isArrowHeld() const;
 
     Gate& gate_;
-    QSet<int> held_; // the keys down, so that a repeat the desktop does not mark as one is known too
+    HeldKeys held_;
+    QTimer* arrowRepeat_; // "arrowRepeat"
     RoadSight sight_;
     std::array<QPixmap, 5> tiles_; // by blur
     CarLook playerLook_;

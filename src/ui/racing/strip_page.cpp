@@ -35,7 +35,7 @@ StripPage::StripPage(Frame& frame, Gate& gate) : QWidget(&frame), gate_(gate), s
     connect(scene_, &StripScene::diceClicked, this, [this] { gate_.act(throwOutDice); });
 
     new GameTimer(this, "Timer2", gate, &Timers::staging, [this](Game& game) {
-        for (int press = 0; upHeld_ && press < upPressesPerTick; ++press) {
+        for (int press = 0; held_.isHeld(Qt::Key_Up) && press < upPressesPerTick; ++press) {
             revEngine(game);
         }
         handOn(game, stagingTick(game));
@@ -50,7 +50,7 @@ bool StripPage::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::KeyPress: keyDown(*static_cast<QKeyEvent*>(event)); return true;
         case QEvent::KeyRelease: keyUp(*static_cast<QKeyEvent*>(event)); return true;
-        case QEvent::FocusOut: upHeld_ = false; break;
+        case QEvent::FocusOut: held_.letGo(); break;
         default: break;
         }
     }
@@ -60,11 +60,9 @@ bool StripPage::eventFilter(QObject* watched, QEvent* event) {
 void StripPage::keyDown(QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Up:
-        // The desktop's own repeats only tell that the key is down, also one held from before the strip.
-        if (!key.isAutoRepeat()) {
+        if (held_.press(key)) {
             gate_.act(revEngine);
         }
-        upHeld_ = true;
         break;
     case Qt::Key_Space: gate_.act([](Game& game) { handOn(game, launchCar(game)); }); break;
     case Qt::Key_Control: gate_.act(fireNitrous); break; // held through green, its repeats fire the shot
@@ -73,16 +71,14 @@ void StripPage::keyDown(QKeyEvent& key) {
 }
 
 void StripPage::keyUp(QKeyEvent& key) {
-    if (key.key() == Qt::Key_Up && !key.isAutoRepeat()) {
-        upHeld_ = false;
-    }
+    held_.release(key);
 }
 
 void StripPage::refresh(const Game& game) {
     if (game.screen.isShown(Window::Strip)) {
         scene_->show(game);
     } else {
-        upHeld_ = false;
+        held_.letGo();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/gate.h"
+#include "ui/racing/held_keys.h"
 
 #include <QWidget>
 
@@ -29,7 +30,7 @@ private:
 
     Gate& gate_;
     StripScene* scene_;
-    bool upHeld_ = false;
+    HeldKeys held_;
 };
 
 } // namespace sprintys::ui

@@ -160,7 +160,7 @@ QRegion StripScene::movingRegion(const Game& game) const {
     if (strip.dashboard.shown) {
         add(dashboard);
     }
-    if (game.career.car.has(Machining::Nitrous)) {
+    if (strip.nitrous.shown) {
         add(nitrousFrame);
     }
     return moving;
@@ -240,9 +240,9 @@ void StripScene::paintEvent(QPaintEvent* event) {
     if (strip.dashboard.shown) {
         paintDashboard(painter);
     }
-    if (game_->career.car.has(Machining::Nitrous)) {
+    if (strip.nitrous.shown) { // from the shot on; it stays, burnt down or not
         drawPicture(painter, "race/nitrous_frame", nitrousFrame);
-        if (strip.nitrous.shown && strip.nitrous.width > 0) {
+        if (strip.nitrous.width > 0) {
             painter.save();
             const QRectF left(nitrousBar, QSizeF(NitrousBar::fullWidth, nitrousBarHeight));
             painter.setClipRect(QRectF(nitrousBar, QSizeF(strip.nitrous.width, nitrousBarHeight)));
