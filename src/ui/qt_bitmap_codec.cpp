@@ -7,12 +7,76 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstdlib>
+
 namespace sprintys::ui {
 namespace {
 
 constexpr int largestSide = 4096; // pixels; a car body has no business being larger
 constexpr QRgb seeThrough = 0;
 constexpr int halfCovered = 128;
+
+/// The little-endian number of `bytes` bytes at `at`, or none past the end.
+std::optional<std::int64_t> field(std::string_view file, std::size_t at, std::size_t bytes) {
+    if (at + bytes > file.size()) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (std::size_t byte = bytes; byte-- > 0;) {
+        value = value << 8U | static_cast<unsigned char>(file[at + byte]);
+    }
+    return bytes == 4 ? static_cast<std::int32_t>(value) : static_cast<std::int64_t>(value);
+}
+
+/// A run-length coded picture ends with its end mark; a file cut short ends before it.
+bool reachesEndMark(std::string_view file, std::size_t at, bool halfBytes) {
+    constexpr unsigned char endOfLine = 0;
+    constexpr unsigned char endOfBitmap = 1;
+    constexpr unsigned char moveBy = 2;
+    while (at + 1 < file.size()) {
+        const auto repeats = static_cast<unsigned char>(file[at]);
+        const auto code = static_cast<unsigned char>(file[at + 1]);
+        at += 2;
+        if (repeats > 0 || code == endOfLine) {
+            continue;
+        }
+        if (code == endOfBitmap) {
+            return true;
+        }
+        const std::size_t literal = code == moveBy ? 2 : halfBytes ? (code + 1U) / 2 : code;
+        at += literal + (code == moveBy ? 0 : literal % 2); // literal pixels are padded to whole words
+    }
+    return false;
+}
+
+/// Whether the file holds every row that its header promises. Qt's reader leaves the rows that a file cut
+/// short lacks as whatever the memory held.
+bool holdsEveryRow(std::string_view file) {
+    constexpr std::size_t oldHeaderSize = 12;
+    constexpr std::int64_t plain = 0;
+    constexpr std::int64_t runLength8 = 1;
+    constexpr std::int64_t runLength4 = 2;
+    const auto pixelsAt = field(file, 10, 4);
+    const auto headerSize = field(file, 14, 4);
+    if (!pixelsAt || !headerSize || *pixelsAt < 0) {
+        return false;
+    }
+    const bool oldHeader = *headerSize == oldHeaderSize;
+    const auto width = oldHeader ? field(file, 18, 2) : field(file, 18, 4);
+    const auto height = oldHeader ? field(file, 20, 2) : field(file, 22, 4);
+    const auto bitsPerPixel = oldHeader ? field(file, 24, 2) : field(file, 28, 2);
+    const auto compression = oldHeader ? std::optional<std::int64_t>(plain) : field(file, 30, 4);
+    if (!width || !height || !bitsPerPixel || !compression || *width < 0 || *width > largestSide ||
+        std::abs(*height) > largestSide) {
+        return false;
+    }
+    const auto start = static_cast<std::size_t>(*pixelsAt);
+    if (*compression == runLength8 || *compression == runLength4) {
+        return reachesEndMark(file, start, *compression == runLength4);
+    }
+    const std::int64_t rowBytes = (*width * *bitsPerPixel + 31) / 32 * 4;
+    return *pixelsAt + rowBytes * std::abs(*height) <= static_cast<std::int64_t>(file.size());
+}
 
 bool isGround(QRgb pixel) {
     return (pixel & RGB_MASK) == (bitmapGround & RGB_MASK);
@@ -60,7 +124,8 @@ std::optional<Bitmap> QtBitmapCodec::decode(std::string_view file) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "BMP");
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > largestSide || size.height() > largestSide) {
+    if (!size.isValid() || size.width() > largestSide || size.height() > largestSide ||
+        !holdsEveryRow(file)) {
         return std::nullopt;
     }
     const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);

@@ -56,6 +56,43 @@ TEST(QtBitmapCodec, AnImportedPictureIsWrittenAtItsOwnSizeAndKeepsItsGroundColou
     EXPECT_EQ(pixel(*read, 5, 5), qRgb(200, 30, 30));
 }
 
+/// A 2 x 2 picture of 8-bit run lengths: a row of two pixels of each of two colours, then the end mark.
+std::string runLengthBitmap() {
+    const auto bytes = [](std::initializer_list<int> values) {
+        std::string part;
+        for (const int value : values) {
+            part += static_cast<char>(value);
+        }
+        return part;
+    };
+    const std::string pixels = bytes({2, 0, 0, 0, 2, 1, 0, 0, 0, 1});
+    constexpr int headers = 14 + 40 + 2 * 4;
+    const int size = headers + static_cast<int>(pixels.size());
+    return "BM" + bytes({size, 0, 0, 0, 0, 0, 0, 0, headers, 0, 0, 0}) +
+           bytes({40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0}) +
+           bytes({static_cast<int>(pixels.size()), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}) +
+           bytes({0, 0, 255, 0, 255, 0, 0, 0}) + pixels;
+}
+
+TEST(QtBitmapCodec, RefusesAPictureCutShortWhateverRowsItStillHolds) {
+    QtBitmapCodec codec;
+    const std::string whole = codec.encode(Vehicle::Mosse);
+    ASSERT_TRUE(codec.decode(whole));
+    for (std::size_t length = 60; length < whole.size(); length += whole.size() / 13) {
+        EXPECT_FALSE(codec.decode(whole.substr(0, length))) << length << " of " << whole.size() << " bytes";
+    }
+    EXPECT_FALSE(codec.decode(whole.substr(0, whole.size() - 1)));
+
+    const std::string coded = runLengthBitmap();
+    const auto read = codec.decode(coded);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size, (Size{2, 2}));
+    EXPECT_EQ(pixel(*read, 1, 0), qRgb(0, 0, 255)) << "the last row of the file is the top one";
+    EXPECT_EQ(pixel(*read, 0, 1), qRgb(255, 0, 0));
+    EXPECT_FALSE(codec.decode(coded.substr(0, coded.size() - 2))) << "no end mark";
+    EXPECT_FALSE(codec.decode(coded.substr(0, coded.size() - 6))) << "a row missing";
+}
+
 TEST(QtBitmapCodec, RefusesWhatIsNoBitmapOrTooLargeAndWritesNoCarAsNothing) {
     QtBitmapCodec codec;
     EXPECT_FALSE(codec.decode(""));
