@@ -88,6 +88,7 @@ void parkCar(Game& game) {
     switch (createFile(game.folder, fileName, garageFile(parked))) {
     case Written::Done: break;
     case Written::NameTaken:
+        refreshGarageList(game); // another copy of the game may have parked it there just now
         return game.messages.tell("Tallissa on jo auto nimellä " + fileName +
                                   ". Ota se ensin ulos tallista.");
     case Written::NameTooLong:

@@ -361,6 +361,10 @@ TEST_F(Garage, OfTwoCopiesOfTheGameParkingTheSameModelAtOnceOneParksAndTheOtherK
         EXPECT_EQ(readGarageFile(*file)->weight, 900 + (winner - '0'))
             << "the car of the copy that parked it";
     }
+    // This copy's list had not seen the other's car; refused, it shows it.
+    giveCar(Vehicle::Mosse);
+    parkCar(game);
+    EXPECT_EQ(game.garageForm.parkedCars, FileNames{"Mosse.tal"});
 }
 
 TEST_F(Garage, EveryDamagedFileIsEitherTakenOutOrRefusedWithNothingChanged) {
