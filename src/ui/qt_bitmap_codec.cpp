@@ -28,25 +28,39 @@ std::optional<std::int64_t> field(std::string_view file, std::size_t at, std::si
     return bytes == 4 ? static_cast<std::int32_t>(value) : static_cast<std::int64_t>(value);
 }
 
-/// A run-length coded picture ends with its end mark; a file cut short ends before it.
-bool reachesEndMark(std::string_view file, std::size_t at, bool halfBytes) {
+/// Whether a run-length coded picture paints each of its pixels before its end mark. One cut short, or one
+/// that ends a row early or jumps over pixels, leaves some unpainted.
+bool paintsEveryPixel(std::string_view file, std::size_t at, std::int64_t width, std::int64_t height,
+                      bool halfBytes) {
     constexpr unsigned char endOfLine = 0;
     constexpr unsigned char endOfBitmap = 1;
-    constexpr unsigned char moveBy = 2;
-    while (at + 1 < file.size()) {
+    constexpr unsigned char jump = 2;
+    std::int64_t x = 0;
+    std::int64_t row = 0;
+    while (at + 1 < file.size() && row < height) {
         const auto repeats = static_cast<unsigned char>(file[at]);
         const auto code = static_cast<unsigned char>(file[at + 1]);
         at += 2;
-        if (repeats > 0 || code == endOfLine) {
-            continue;
+        if (repeats > 0) {
+            x += repeats;
+        } else if (code == endOfLine || code == endOfBitmap) {
+            if (x < width) {
+                return false;
+            }
+            x = 0;
+            ++row;
+            if (code == endOfBitmap) {
+                break;
+            }
+        } else if (code == jump) {
+            return false;
+        } else {
+            x += code;
+            const std::size_t literal = halfBytes ? (code + 1U) / 2 : code;
+            at += literal + literal % 2; // padded to whole words
         }
-        if (code == endOfBitmap) {
-            return true;
-        }
-        const std::size_t literal = code == moveBy ? 2 : halfBytes ? (code + 1U) / 2 : code;
-        at += literal + (code == moveBy ? 0 : literal % 2); // literal pixels are padded to whole words
     }
-    return false;
+    return row == height || (row == height - 1 && x >= width);
 }
 
 /// Whether the file holds every row that its header promises. Qt's reader leaves the rows that a file cut
@@ -72,7 +86,7 @@ bool holdsEveryRow(std::string_view file) {
     }
     const auto start = static_cast<std::size_t>(*pixelsAt);
     if (*compression == runLength8 || *compression == runLength4) {
-        return reachesEndMark(file, start, *compression == runLength4);
+        return paintsEveryPixel(file, start, *width, *height, *compression == runLength4);
     }
     const std::int64_t rowBytes = (*width * *bitsPerPixel + 31) / 32 * 4;
     return *pixelsAt + rowBytes * std::abs(*height) <= static_cast<std::int64_t>(file.size());
