@@ -63,16 +63,21 @@ bool paintsEveryPixel(std::string_view file, std::size_t at, std::int64_t width,
     return row == height || (row == height - 1 && x >= width);
 }
 
-/// Whether the file holds every row that its header promises. Qt's reader leaves the rows that a file cut
-/// short lacks as whatever the memory held.
-bool holdsEveryRow(std::string_view file) {
-    constexpr std::size_t oldHeaderSize = 12;
+/// Whether the file holds every pixel that its header promises, after its headers and colours. Qt's reader
+/// leaves the pixels that a file cut short lacks as whatever the memory held.
+bool holdsEveryPixel(std::string_view file) {
+    constexpr std::int64_t fileHeaderSize = 14;
+    constexpr std::int64_t oldHeaderSize = 12;
+    constexpr std::int64_t infoHeaderSize = 40;
     constexpr std::int64_t plain = 0;
     constexpr std::int64_t runLength8 = 1;
     constexpr std::int64_t runLength4 = 2;
+    constexpr std::int64_t colourMasks = 3;
+    constexpr std::int64_t colourAndAlphaMasks = 6;
+    constexpr std::int64_t mostColours = 256;
     const auto pixelsAt = field(file, 10, 4);
     const auto headerSize = field(file, 14, 4);
-    if (!pixelsAt || !headerSize || *pixelsAt < 0) {
+    if (!pixelsAt || !headerSize || *pixelsAt < 0 || *headerSize < 0) {
         return false;
     }
     const bool oldHeader = *headerSize == oldHeaderSize;
@@ -80,8 +85,21 @@ bool holdsEveryRow(std::string_view file) {
     const auto height = oldHeader ? field(file, 20, 2) : field(file, 22, 4);
     const auto bitsPerPixel = oldHeader ? field(file, 24, 2) : field(file, 28, 2);
     const auto compression = oldHeader ? std::optional<std::int64_t>(plain) : field(file, 30, 4);
-    if (!width || !height || !bitsPerPixel || !compression || *width < 0 || *width > largestSide ||
-        std::abs(*height) > largestSide) {
+    const auto coloursUsed = oldHeader ? std::optional<std::int64_t>(0) : field(file, 46, 4);
+    if (!width || !height || !bitsPerPixel || !compression || !coloursUsed || *width < 0 ||
+        *width > largestSide || std::abs(*height) > largestSide || *coloursUsed < 0 ||
+        *coloursUsed > mostColours) {
+        return false;
+    }
+    // The pixels come after the headers, the colour masks and the colour table, never among them.
+    const std::int64_t masks = *headerSize != infoHeaderSize         ? 0
+                               : *compression == colourMasks         ? 3 * 4
+                               : *compression == colourAndAlphaMasks ? 4 * 4
+                                                                     : 0;
+    const std::int64_t colours = *coloursUsed > 0     ? *coloursUsed
+                                 : *bitsPerPixel <= 8 ? 1 << *bitsPerPixel
+                                                      : 0;
+    if (*pixelsAt < fileHeaderSize + *headerSize + masks + colours * (oldHeader ? 3 : 4)) {
         return false;
     }
     const auto start = static_cast<std::size_t>(*pixelsAt);
@@ -139,7 +157,7 @@ std::optional<Bitmap> QtBitmapCodec::decode(std::string_view file) {
     QImageReader reader(&buffer, "BMP");
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > largestSide || size.height() > largestSide ||
-        !holdsEveryRow(file)) {
+        !holdsEveryPixel(file)) {
         return std::nullopt;
     }
     const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);

@@ -82,6 +82,9 @@ TEST(QtBitmapCodec, RefusesAPictureWithPixelsMissingWhateverRowsItStillHolds) {
         EXPECT_FALSE(codec.decode(whole.substr(0, length))) << length << " of " << whole.size() << " bytes";
     }
     EXPECT_FALSE(codec.decode(whole.substr(0, whole.size() - 1)));
+    std::string misplaced = whole;
+    misplaced.replace(10, 4, bytes({0, 0, 0, 0})); // the pixels said to start at the top, among the headers
+    EXPECT_FALSE(codec.decode(misplaced.substr(0, misplaced.size() - 54)));
 
     // Run lengths: a row of two red pixels, the end of the row, two blue ones, the end of the picture.
     const auto read = codec.decode(runLengthBitmap(bytes({2, 0, 0, 0, 2, 1, 0, 1})));
