@@ -65,9 +65,9 @@ inline HighScoreTable firstHighScores() {
 /// folder may write the file meanwhile, so the same is done again to the file as it stands when it is
 /// written.
 struct HighScoreChanges {
-    std::vector<HighScore> placed; // entries of completed careers
-    bool emptied = false;          // "Tyhjennä"
-    std::vector<HighScore> emptiedRows;
+    std::vector<HighScore> placed;      // entries of completed careers
+    bool emptied = false;               // "Tyhjennä"
+    std::vector<HighScore> emptiedRows; // what it emptied of the file, which may hold it still
     bool any() const { return emptied || !placed.empty(); }
     bool operator==(const HighScoreChanges&) const = default;
 };
