@@ -1,3 +1,4 @@
+#include "common/files.h"
 #include "common/game.h"
 #include "ui/dialog_messages.h"
 #include "ui/frame.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     sprintys::ui::DialogMessages messages(messageParent);
     sprintys::ui::QtBitmapCodec bitmaps;
     sprintys::Game game{random, messages, bitmaps, std::filesystem::current_path()};
+    sprintys::removeLeftoverFiles(game.folder);
 
     sprintys::ui::Gate gate(game);
     messages.attach(gate);

@@ -3,7 +3,11 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <unistd.h>
 
@@ -26,6 +30,74 @@ bool writeToDisk(const fs::path& path, std::string_view content) {
     const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
                          std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     return std::fclose(file) == 0 && written;
+}
+
+constexpr std::string_view temporaryPrefix = ".sprintys-";
+constexpr std::string_view temporaryExtension = ".tmp";
+
+/// Each running copy writes through a temporary file of its own, named by its process.
+fs::path temporaryFile(const fs::path& folder, pid_t process) {
+    return folder / concat(temporaryPrefix, process, temporaryExtension);
+}
+
+/// The process whose temporary file this is.
+std::optional<pid_t> writerOf(std::string_view name) {
+    if (!name.starts_with(temporaryPrefix) || !name.ends_with(temporaryExtension)) {
+        return std::nullopt;
+    }
+    name.remove_prefix(temporaryPrefix.size());
+    name.remove_suffix(temporaryExtension.size());
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), process);
+    if (error != std::errc() || end != name.data() + name.size() || process <= 0) {
+        return std::nullopt;
+    }
+    return process;
+}
+
+bool isRunning(pid_t process) {
+    return process != getpid() && (kill(process, 0) == 0 || errno != ESRCH);
+}
+
+/// The error of the move, or 0.
+int moveOver(const fs::path& from, const fs::path& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+/// The error of the move, or 0: EEXIST if `to` is there, whoever made it and when.
+int moveBeside(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    // A file system that cannot rename without replacing: a second name, which is never made over a file.
+    if (link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    unlink(from.c_str());
+    return 0;
+}
+
+Written writeThrough(const fs::path& folder, std::string_view name, std::string_view content,
+                     int (*move)(const fs::path&, const fs::path&)) {
+    if (!isPlainFileName(name)) {
+        return Written::Failed;
+    }
+    const fs::path temporary = temporaryFile(folder, getpid());
+    std::error_code error;
+    fs::remove(temporary, error); // left by an earlier run of the same number
+    const int moved = writeToDisk(temporary, content) ? move(temporary, folder / name) : EIO;
+    if (moved == 0) {
+        return Written::Done;
+    }
+    fs::remove(temporary, error);
+    switch (moved) {
+    case EEXIST: return Written::NameTaken;
+    case ENAMETOOLONG: return Written::NameTooLong;
+    default: return Written::Failed;
+    }
 }
 
 } // namespace
@@ -75,21 +147,23 @@ std::optional<std::string> readFile(const fs::path& folder, std::string_view nam
     return content;
 }
 
-bool writeFile(const fs::path& folder, std::string_view name, std::string_view content) {
-    if (!isPlainFileName(name)) {
-        return false;
-    }
-    const fs::path temporary = folder / concat(".sprintys-", getpid(), ".tmp");
+Written replaceFile(const fs::path& folder, std::string_view name, std::string_view content) {
+    return writeThrough(folder, name, content, moveOver);
+}
+
+Written createFile(const fs::path& folder, std::string_view name, std::string_view content) {
+    return writeThrough(folder, name, content, moveBeside);
+}
+
+void removeLeftoverFiles(const fs::path& folder) {
     std::error_code error;
-    fs::remove(temporary, error); // left by a run that was cut off
-    if (writeToDisk(temporary, content)) {
-        fs::rename(temporary, folder / name, error);
-        if (!error) {
-            return true;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const auto writer = writerOf(entry->path().filename().native());
+        if (writer && !isRunning(*writer) && isRegularFile(entry->path())) {
+            std::error_code notRemoved;
+            fs::remove(entry->path(), notRemoved);
         }
     }
-    fs::remove(temporary, error);
-    return false;
 }
 
 bool removeFile(const fs::path& folder, std::string_view name) {

@@ -61,6 +61,17 @@ inline HighScoreTable firstHighScores() {
     return table;
 }
 
+/// What the table has had done to it since it was read from its file. Another copy of the game in the same
+/// folder may write the file meanwhile, so the same is done again to the file as it stands when it is
+/// written.
+struct HighScoreChanges {
+    std::vector<HighScore> placed;      // entries of completed careers
+    bool emptied = false;               // "Tyhjennä"
+    std::vector<HighScore> emptiedRows; // what it emptied of the file, which may hold it still
+    bool any() const { return emptied || !placed.empty(); }
+    bool operator==(const HighScoreChanges&) const = default;
+};
+
 /// The end panel keeps the text of the level completed, whatever career is started or opened behind it.
 struct EndForm {
     Level completedAt = Level::Normal;

@@ -31,6 +31,7 @@ struct Game {
     ShopState shop{};
     MagazinePages magazine{};
     HighScoreTable highScores = firstHighScores();
+    HighScoreChanges highScoreChanges{};
     EndForm endForm{};
 
     StartForm startForm{};

@@ -47,11 +47,16 @@ void exportCarPicture(Game& game) {
         return game.messages.tell("Nimessä ei saa olla kauttaviivoja eikä erikoismerkkejä");
     }
     const std::string bitmap = game.bitmaps.encode(car);
-    if (bitmap.empty() || !writeFile(game.folder, form.bitmapName, bitmap)) {
+    switch (bitmap.empty() ? Written::Failed : replaceFile(game.folder, form.bitmapName, bitmap)) {
+    case Written::Done: return refreshBitmapList(game);
+    case Written::NameTooLong:
+        return game.messages.tell(
+            "Kuvaa ei voitu tallentaa, koska nimi on liian pitkä. Kirjoita lyhyempi nimi.");
+    case Written::NameTaken:
+    case Written::Failed:
         return game.messages.tell(
             "Kuvaa ei voitu tallentaa. Kansio voi olla kirjoitussuojattu tai levy täynnä.");
     }
-    refreshBitmapList(game);
 }
 
 void pickBitmap(Game& game, std::string_view fileName) {

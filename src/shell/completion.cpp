@@ -35,15 +35,10 @@ void scoreCareer(CareerState& career) {
     career.score = whole(career.score) + pointsPerWin * (career.wins - career.losses);
 }
 
-void enterHighScore(Game& game) {
-    const int score = whole(game.career.score);
-    HighScoreTable& table = game.highScores;
-    const auto rank = highScoreRank(table, score);
-    if (!rank) {
+void enterCareer(Game& game) {
+    if (!enterHighScore(game, {game.career.teamName, whole(game.career.score)})) {
         return game.messages.tell("Harmi, et päässyt kunnialistalle..");
     }
-    std::shift_right(table.begin() + static_cast<std::ptrdiff_t>(*rank), table.end(), 1);
-    table[*rank] = {game.career.teamName, score};
     // At once: the player may well quit from the end panel without closing the table.
     storeHighScores(game);
 }
@@ -118,7 +113,7 @@ bool checkGameCompletion(Game& game) {
     if (career.cheater) {
         renameTeam(game, career.teamName + " *");
     }
-    enterHighScore(game);
+    enterCareer(game);
     return true;
 }
 

@@ -79,16 +79,20 @@ void parkCar(Game& game) {
             "ei tulisi sieltä enää ulos.");
     }
     const std::string fileName = std::string(place->name) + std::string(extension);
-    if (fileExists(game.folder, fileName)) {
-        return game.messages.tell("Tallissa on jo auto nimellä " + fileName +
-                                  ". Ota se ensin ulos tallista.");
-    }
     const ParkedCar parked{.power = career.performance.power,
                            .car = place->number,
                            .weight = career.car.weight,
                            .carBlock = carBlockOf(career),
                            .lists = carListsOf(career.car)};
-    if (!writeFile(game.folder, fileName, garageFile(parked))) {
+    // Made only where no file is, so that a car that another copy of the game parks meanwhile stays too.
+    switch (createFile(game.folder, fileName, garageFile(parked))) {
+    case Written::Done: break;
+    case Written::NameTaken:
+        refreshGarageList(game); // another copy of the game may have parked it there just now
+        return game.messages.tell("Tallissa on jo auto nimellä " + fileName +
+                                  ". Ota se ensin ulos tallista.");
+    case Written::NameTooLong:
+    case Written::Failed:
         return game.messages.tell("Autoa ei voitu ajaa talliin: tiedostoa ei voitu kirjoittaa.");
     }
     pickThroughLists(game);

@@ -7,12 +7,108 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstdlib>
+
 namespace sprintys::ui {
 namespace {
 
 constexpr int largestSide = 4096; // pixels; a car body has no business being larger
 constexpr QRgb seeThrough = 0;
 constexpr int halfCovered = 128;
+
+/// The little-endian number of `bytes` bytes at `at`, or none past the end.
+std::optional<std::int64_t> field(std::string_view file, std::size_t at, std::size_t bytes) {
+    if (at + bytes > file.size()) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (std::size_t byte = bytes; byte-- > 0;) {
+        value = value << 8U | static_cast<unsigned char>(file[at + byte]);
+    }
+    return bytes == 4 ? static_cast<std::int32_t>(value) : static_cast<std::int64_t>(value);
+}
+
+/// Whether a run-length coded picture paints each of its pixels before its end mark. One cut short, or one
+/// that ends a row early or jumps over pixels, leaves some unpainted.
+bool paintsEveryPixel(std::string_view file, std::size_t at, std::int64_t width, std::int64_t height,
+                      bool halfBytes) {
+    constexpr unsigned char endOfLine = 0;
+    constexpr unsigned char endOfBitmap = 1;
+    constexpr unsigned char jump = 2;
+    std::int64_t x = 0;
+    std::int64_t row = 0;
+    while (at + 1 < file.size() && row < height) {
+        const auto repeats = static_cast<unsigned char>(file[at]);
+        const auto code = static_cast<unsigned char>(file[at + 1]);
+        at += 2;
+        if (repeats > 0) {
+            x += repeats;
+        } else if (code == endOfLine || code == endOfBitmap) {
+            if (x < width) {
+                return false;
+            }
+            x = 0;
+            ++row;
+            if (code == endOfBitmap) {
+                break;
+            }
+        } else if (code == jump) {
+            return false;
+        } else {
+            x += code;
+            const std::size_t literal = halfBytes ? (code + 1U) / 2 : code;
+            at += literal + literal % 2; // padded to whole words
+        }
+    }
+    return row == height || (row == height - 1 && x >= width);
+}
+
+/// Whether the file holds every pixel that its header promises, after its headers and colours. Qt's reader
+/// leaves the pixels that a file cut short lacks as whatever the memory held.
+bool holdsEveryPixel(std::string_view file) {
+    constexpr std::int64_t fileHeaderSize = 14;
+    constexpr std::int64_t oldHeaderSize = 12;
+    constexpr std::int64_t infoHeaderSize = 40;
+    constexpr std::int64_t plain = 0;
+    constexpr std::int64_t runLength8 = 1;
+    constexpr std::int64_t runLength4 = 2;
+    constexpr std::int64_t colourMasks = 3;
+    constexpr std::int64_t colourAndAlphaMasks = 6;
+    constexpr std::int64_t mostColours = 256;
+    const auto pixelsAt = field(file, 10, 4);
+    const auto headerSize = field(file, 14, 4);
+    if (!pixelsAt || !headerSize || *pixelsAt < 0 || *headerSize < 0) {
+        return false;
+    }
+    const bool oldHeader = *headerSize == oldHeaderSize;
+    const auto width = oldHeader ? field(file, 18, 2) : field(file, 18, 4);
+    const auto height = oldHeader ? field(file, 20, 2) : field(file, 22, 4);
+    const auto bitsPerPixel = oldHeader ? field(file, 24, 2) : field(file, 28, 2);
+    const auto compression = oldHeader ? std::optional<std::int64_t>(plain) : field(file, 30, 4);
+    const auto coloursUsed = oldHeader ? std::optional<std::int64_t>(0) : field(file, 46, 4);
+    if (!width || !height || !bitsPerPixel || !compression || !coloursUsed || *width < 0 ||
+        *width > largestSide || std::abs(*height) > largestSide || *coloursUsed < 0 ||
+        *coloursUsed > mostColours) {
+        return false;
+    }
+    // The pixels come after the headers, the colour masks and the colour table, never among them.
+    const std::int64_t masks = *headerSize != infoHeaderSize         ? 0
+                               : *compression == colourMasks         ? 3 * 4
+                               : *compression == colourAndAlphaMasks ? 4 * 4
+                                                                     : 0;
+    const std::int64_t colours = *coloursUsed > 0     ? *coloursUsed
+                                 : *bitsPerPixel <= 8 ? 1 << *bitsPerPixel
+                                                      : 0;
+    if (*pixelsAt < fileHeaderSize + *headerSize + masks + colours * (oldHeader ? 3 : 4)) {
+        return false;
+    }
+    const auto start = static_cast<std::size_t>(*pixelsAt);
+    if (*compression == runLength8 || *compression == runLength4) {
+        return paintsEveryPixel(file, start, *width, *height, *compression == runLength4);
+    }
+    const std::int64_t rowBytes = (*width * *bitsPerPixel + 31) / 32 * 4;
+    return *pixelsAt + rowBytes * std::abs(*height) <= static_cast<std::int64_t>(file.size());
+}
 
 bool isGround(QRgb pixel) {
     return (pixel & RGB_MASK) == (bitmapGround & RGB_MASK);
@@ -60,7 +156,8 @@ std::optional<Bitmap> QtBitmapCodec::decode(std::string_view file) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "BMP");
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > largestSide || size.height() > largestSide) {
+    if (!size.isValid() || size.width() > largestSide || size.height() > largestSide ||
+        !holdsEveryPixel(file)) {
         return std::nullopt;
     }
     const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);

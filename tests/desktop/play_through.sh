@@ -98,12 +98,22 @@ wait_gone "Tallenna / Avaa Tilanne" 10 || fail "the saved-game window did not cl
 
 # --- Lopeta peli -----------------------------------------------------------------------------------------
 step "Lopeta peli"
+ended_run=$game_pid
 click_in "$frame" "${quit_button[@]}"
 quit_game
 
 # --- once more, opening the save -------------------------------------------------------------------------
 step "the program again, opening the save"
+# As if the run that has ended had been killed in the middle of a write, and another copy were writing now.
+sleep 60 &
+other_copy=$!
+: >"$work/saves/.sprintys-$ended_run.tmp"
+: >"$work/saves/.sprintys-$other_copy.tmp"
 start_game
+[[ -e $work/saves/.sprintys-$ended_run.tmp ]] && fail "the ended run's temporary file stayed"
+[[ -e $work/saves/.sprintys-$other_copy.tmp ]] || fail "the temporary file of a copy that runs was removed"
+kill "$other_copy"
+step "  the ended run's temporary file is gone, the running copy's stays"
 click_in "$start" 369 435 # "Avaa tilanne"
 saves=$(wait_window "Tallenna / Avaa Tilanne" 10) || fail "the saved-game window did not open"
 click_in "$saves" 58 70 # the first file of "File1"

@@ -45,6 +45,10 @@ TEST_F(CarBitmaps, AnExportThatCannotBeMadeWritesNothing) {
     form.bitmapName = "../ulos";
     exportCarPicture(game);
     EXPECT_EQ(files.messages.last(), "Nimessä ei saa olla kauttaviivoja eikä erikoismerkkejä");
+    form.bitmapName = std::string(300, 'a'); // longer than a file system takes
+    exportCarPicture(game);
+    EXPECT_EQ(files.messages.last(),
+              "Kuvaa ei voitu tallentaa, koska nimi on liian pitkä. Kirjoita lyhyempi nimi.");
     form.bitmapName = "kuva";
     files.bitmaps.failEncoding = true;
     exportCarPicture(game);

@@ -197,20 +197,28 @@ TEST_F(Completion, AnEmptiedTableFillsAgain) {
     EXPECT_EQ(scores(), (std::vector<int>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
-TEST_F(Completion, AMissingOrDamagedTableFileShowsTheCurrentTableWithoutAWord) {
+const std::string damagedTable =
+    "Tiedosto Topten.dat on vioittunut, joten kunniataulukkoa ei voitu lukea. Jos tyhjennät taulukon, uusi "
+    "taulukko tallentuu sen tilalle.";
+
+TEST_F(Completion, AMissingTableFileShowsTheCurrentTableWithoutAWordAndADamagedOneWithAWord) {
     game.highScores[0] = {"Nykyinen", 500};
     const HighScoreTable shown = game.highScores;
-    for (const std::optional<std::string>& file :
-         {std::optional<std::string>(), std::optional(topTen.substr(0, 50)), std::optional(crlf({"a", "b"})),
-          std::optional(topTen + "x\r\n")}) {
+    struct Case {
+        std::optional<std::string> file;
+        std::string message;
+    };
+    for (const Case& c : {Case{std::nullopt, ""}, Case{topTen.substr(0, 50), damagedTable},
+                          Case{crlf({"a", "b"}), damagedTable}, Case{topTen + "x\r\n", damagedTable}}) {
         std::filesystem::remove(game.folder / "Topten.dat");
-        if (file) {
-            files.put("Topten.dat", *file);
+        if (c.file) {
+            files.put("Topten.dat", *c.file);
         }
+        files.messages.told.clear();
         showHighScores(game);
         EXPECT_EQ(game.highScores, shown);
+        EXPECT_EQ(files.messages.last(), c.message);
     }
-    EXPECT_TRUE(files.messages.told.empty());
 
     std::mt19937 engine(11);
     for (int trial = 0; trial < 2000; ++trial) {
@@ -219,10 +227,77 @@ TEST_F(Completion, AMissingOrDamagedTableFileShowsTheCurrentTableWithoutAWord) {
             static_cast<char>(std::uniform_int_distribution<int>(0, 255)(engine));
         files.put("Topten.dat", file);
         game.highScores = shown;
+        files.messages.told.clear();
         showHighScores(game);
         const auto read = readHighScoreFile(file);
         ASSERT_EQ(game.highScores, read.value_or(shown)) << trial;
+        ASSERT_EQ(files.messages.last(), read ? "" : damagedTable) << trial;
     }
+}
+
+TEST_F(Completion, ADamagedTableFileIsWrittenOverOnlyOnceThePlayerEmptiesTheTable) {
+    const std::string damaged = topTen.substr(0, topTen.size() - 6); // the last score cut short
+    files.put("Topten.dat", damaged);
+    showHighScores(game);
+    closeHighScores(game);
+    EXPECT_EQ(files.contentOf("Topten.dat"), damaged) << "looked at";
+
+    winEverything();
+    career.score = 5000;
+    checkGameCompletion(game);
+    EXPECT_EQ(game.highScores[0], (HighScore{"Sinä - Racing team", 5000})) << "shown";
+    EXPECT_EQ(files.messages.last(),
+              "Kunniataulukkoa ei tallennettu, koska tiedosto Topten.dat on vioittunut. "
+              "Jos tyhjennät taulukon, uusi taulukko tallentuu sen tilalle.");
+    closeHighScores(game);
+    EXPECT_EQ(files.contentOf("Topten.dat"), damaged) << "a completion";
+
+    files.messages.answer = true;
+    showHighScores(game);
+    clearHighScores(game);
+    closeHighScores(game);
+    EXPECT_EQ(readHighScoreFile(files.contentOf("Topten.dat").value_or("")), HighScoreTable{});
+}
+
+TEST_F(Completion, TwoCopiesOfTheGameInOneFolderKeepEachOthersRecords) {
+    // The other copy runs in the same folder and completes its career while this one's table is open.
+    testing::RecordedMessages otherMessages;
+    Game other{random, otherMessages, files.bitmaps, game.folder};
+    const auto completeTheOther = [&other](int score) {
+        for (const Trophy trophy : allOf<Trophy>()) {
+            other.career.trophies[trophy] = {.won = true, .shown = true};
+        }
+        other.career.completionScored = false;
+        other.career.teamName = "Toinen";
+        other.career.score = score;
+        checkGameCompletion(other);
+        closeHighScores(other);
+    };
+    const auto written = [this] { return readHighScoreFile(files.contentOf("Topten.dat").value_or("")); };
+    files.put("Topten.dat", topTen);
+
+    showHighScores(game);
+    completeTheOther(1000);
+    closeHighScores(game);
+    ASSERT_TRUE(written());
+    EXPECT_EQ((*written())[0], (HighScore{"Toinen", 1000})) << "a table only looked at is not written";
+
+    showHighScores(game);
+    completeTheOther(900);
+    files.messages.answer = true;
+    clearHighScores(game);
+    closeHighScores(game);
+    EXPECT_EQ(written(), (HighScoreTable{HighScore{"Toinen", 900}})) << "what was emptied is the table shown";
+    EXPECT_EQ(game.highScores, *written());
+
+    showHighScores(game);
+    completeTheOther(800);
+    winEverything();
+    career.score = 850;
+    checkGameCompletion(game);
+    closeHighScores(game);
+    EXPECT_EQ(written(), (HighScoreTable{HighScore{"Toinen", 900}, HighScore{"Sinä - Racing team", 850},
+                                         HighScore{"Toinen", 800}}));
 }
 
 TEST_F(Completion, TheContinuationRaisesTheLevelUntilItCanRiseNoMore) {

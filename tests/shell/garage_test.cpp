@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace sprintys {
 namespace {
@@ -304,6 +307,64 @@ TEST_F(Garage, AFailedWriteKeepsTheCar) {
     parkCar(game);
     EXPECT_EQ(files.messages.last(), "Autoa ei voitu ajaa talliin: tiedostoa ei voitu kirjoittaa.");
     EXPECT_EQ(career, before);
+}
+
+TEST_F(Garage, OfTwoCopiesOfTheGameParkingTheSameModelAtOnceOneParksAndTheOtherKeepsItsCar) {
+    constexpr int rounds = 20;
+    for (int round = 0; round < rounds; ++round) {
+        std::filesystem::remove(game.folder / "Mosse.tal");
+        std::array<int, 2> go{};
+        std::array<int, 2> told{};
+        ASSERT_EQ(pipe(go.data()), 0);
+        ASSERT_EQ(pipe(told.data()), 0);
+        std::array<pid_t, 2> copies{};
+        for (int copy = 0; copy < 2; ++copy) {
+            copies.at(copy) = fork();
+            ASSERT_GE(copies.at(copy), 0);
+            if (copies.at(copy) == 0) {
+                giveCar(Vehicle::Mosse);
+                career.car.weight = 900 + copy;
+                char start = 0;
+                const bool started = read(go[0], &start, 1) == 1;
+                parkCar(game);
+                // P: parked; K: kept the car with the garage's word; anything else is a fault.
+                const bool parked = files.messages.last() == "Auto ajettu talliin" && !hasCar(career);
+                const bool kept = files.messages.last() ==
+                                      "Tallissa on jo auto nimellä Mosse.tal. Ota se ensin ulos tallista." &&
+                                  hasCar(career) && career.car.weight == 900 + copy;
+                const std::array<char, 2> outcome{parked ? 'P'
+                                                  : kept ? 'K'
+                                                         : '?',
+                                                  static_cast<char>('0' + copy)};
+                const bool reported = started && write(told[1], outcome.data(), outcome.size()) == 2;
+                _exit(reported ? 0 : 1);
+            }
+        }
+        ASSERT_EQ(write(go[1], "gg", 2), 2);
+        std::string outcomes(4, ' ');
+        ASSERT_EQ(read(told[0], outcomes.data(), 2), 2);
+        ASSERT_EQ(read(told[0], outcomes.data() + 2, 2), 2);
+        for (const pid_t copy : copies) {
+            int status = 0;
+            waitpid(copy, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        for (const int end : {go[0], go[1], told[0], told[1]}) {
+            close(end);
+        }
+        std::string verdicts = {outcomes[0], outcomes[2]};
+        std::ranges::sort(verdicts);
+        ASSERT_EQ(verdicts, "KP") << "round " << round << ": " << outcomes;
+        const char winner = outcomes[0] == 'P' ? outcomes[1] : outcomes[3];
+        const auto file = files.contentOf("Mosse.tal");
+        ASSERT_TRUE(file && readGarageFile(*file)) << round;
+        EXPECT_EQ(readGarageFile(*file)->weight, 900 + (winner - '0'))
+            << "the car of the copy that parked it";
+    }
+    // This copy's list had not seen the other's car; refused, it shows it.
+    giveCar(Vehicle::Mosse);
+    parkCar(game);
+    EXPECT_EQ(game.garageForm.parkedCars, FileNames{"Mosse.tal"});
 }
 
 TEST_F(Garage, EveryDamagedFileIsEitherTakenOutOrRefusedWithNothingChanged) {

@@ -74,6 +74,17 @@ TEST_F(GarageFiles, AnExportedPictureGoesBackOntoTheCarWithoutItsGround) {
     ASSERT_NE(preview.bitmap(), nullptr);
     EXPECT_EQ(preview.bitmap()->size, carModel(Vehicle::Mosse).size);
 
+    const CarPicture picked = preview;
+    const std::string whole = folder.contentOf("kuva.bmp");
+    folder.put("puolikas.bmp", whole.substr(0, whole.size() / 2));
+    click("Command31"); // closed and opened again, the panel lists it
+    click("Command31");
+    clickFile(panel->findChild<QListWidget*>("File1"), "puolikas.bmp");
+    EXPECT_EQ(program.told, std::vector<std::string>{
+                                "Kuvaa ei voitu avata. Tiedosto puuttuu, on vioittunut tai liian suuri."});
+    EXPECT_EQ(preview, picked) << "the preview keeps the picture picked before";
+    program.told.clear();
+
     click("Command33");
     const Bitmap* car = carShown().bitmap();
     ASSERT_NE(car, nullptr);

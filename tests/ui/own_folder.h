@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdlib.h>
 #include <string>
 
@@ -26,6 +27,11 @@ public:
 
     void put(const std::string& name, const std::string& content) const {
         std::ofstream(path_ / name, std::ios::binary) << content;
+    }
+
+    std::string contentOf(const std::string& name) const {
+        std::ifstream file(path_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
     }
 
 private:
