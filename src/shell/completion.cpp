@@ -32,7 +32,8 @@ void scoreCareer(CareerState& career) {
             career.score = whole(career.score) + bonus.points;
         }
     }
-    career.score = whole(career.score) + pointsPerWin * (career.wins - career.losses);
+    // Counted as a decimal: ten points a win are more than an int holds at the most wins a file keeps.
+    career.score = whole(career.score) + pointsPerWin * static_cast<double>(career.wins - career.losses);
 }
 
 void enterHighScore(Game& game) {

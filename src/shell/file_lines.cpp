@@ -78,7 +78,7 @@ std::int64_t LineReader::wholeText(std::int64_t lowest, std::int64_t highest) {
 }
 
 int LineReader::wholeText() {
-    return static_cast<int>(wholeText(-intLimit, intLimit));
+    return static_cast<int>(wholeText(-mostCount, mostCount));
 }
 
 double LineReader::decimalText(double lowest, double highest) {
@@ -90,7 +90,7 @@ std::optional<int> LineReader::wholeTextOrEmpty() {
         ++at_;
         return std::nullopt;
     }
-    return wholeText();
+    return static_cast<int>(wholeText(-intLimit, intLimit));
 }
 
 int LineReader::wholeNumber(int lowest, int highest) {

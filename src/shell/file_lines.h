@@ -42,6 +42,7 @@ public:
     std::string text();
     /// A number held as text: whole, from `lowest` to `highest`.
     std::int64_t wholeText(std::int64_t lowest, std::int64_t highest);
+    /// A count, up to `mostCount` either way.
     int wholeText();
     /// A number held as text, with a decimal point or comma.
     double decimalText(double lowest = -largestDecimal, double highest = largestDecimal);

@@ -11,6 +11,10 @@
 #include "shell/car_numbers.h"
 #include "shell/team_name.h"
 
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
 namespace sprintys {
 namespace {
 
@@ -19,7 +23,7 @@ using enum Trophy;
 constexpr std::size_t largestFile = 1'000'000; // bytes; a real one is a few kilobytes
 constexpr std::string_view extension = ".sav";
 constexpr std::size_t longestName = 11;
-constexpr Markka mostMoney = 1'000'000'000'000'000;
+constexpr std::int64_t intLimit = std::numeric_limits<int>::max();
 
 /// The two championships, the 1000 m and the cup: each is shown and won on lines of its own.
 constexpr std::array pairedTrophies{National, LongDistance, TopFuel, Cup};
@@ -28,6 +32,11 @@ constexpr std::array groupedTrophies{SmallCars, Historic, RearDrive, FrontDrive,
 
 void writeTag(LineWriter& file, bool won) {
     file.text(won ? "1" : "0");
+}
+
+/// Wins, losses and points: counted up from nought.
+int tally(LineReader& file) {
+    return static_cast<int>(file.wholeText(0, mostCount));
 }
 
 bool readTag(LineReader& file) {
@@ -240,9 +249,10 @@ std::optional<SavedGame> readSavedGame(std::string_view bytes) {
     saved.teamName = file.text();
     saved.division = readDivision(file);
     saved.longDivision = readLongDivision(file);
-    for (int* value : {&saved.racesLeft, &saved.longRacesLeft, &saved.points, &saved.longPoints}) {
-        *value = file.wholeText();
-    }
+    saved.racesLeft = file.wholeText();
+    saved.longRacesLeft = file.wholeText();
+    saved.points = tally(file);
+    saved.longPoints = tally(file);
     if (const auto sticker = file.wholeNumberOrEmpty(1, enumCount<Sponsor>)) {
         saved.sticker = static_cast<Sponsor>(*sticker - 1);
     }
@@ -259,16 +269,17 @@ std::optional<SavedGame> readSavedGame(std::string_view bytes) {
         saved.trophies[trophy].won = readTag(file);
     }
     saved.carBlock = readCarBlock(file);
-    saved.wins = file.wholeText();
-    saved.losses = file.wholeText();
+    saved.wins = tally(file);
+    saved.losses = tally(file);
     saved.score = file.decimalText();
     for (int& points : saved.opponentPoints) {
-        points = file.wholeText();
+        points = tally(file);
     }
     for (std::string& name : saved.roster) {
         name = file.text();
     }
-    saved.opponentPower = file.wholeText();
+    // Not restored: the table's power and the rival's points, which may together pass the most of a count.
+    saved.opponentPower = static_cast<int>(file.wholeText(-intLimit, intLimit));
     saved.opponentGearing = file.decimalText();
     saved.nitrous = file.wholeNumber(0, 1) == 1;
     for (RoundState& round : saved.worldTour.values) {
