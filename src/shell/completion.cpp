@@ -9,6 +9,8 @@
 namespace sprintys {
 namespace {
 
+constexpr std::string_view cheaterMark = " *";
+
 struct MoneyBonus {
     Markka above;
     int points;
@@ -115,8 +117,9 @@ bool checkGameCompletion(Game& game) {
     }
     loadHighScores(game);
     scoreCareer(career);
-    if (career.cheater) {
-        renameTeam(game, career.teamName + " *");
+    // Once: a continued career carries its mark on, and a name grows no longer than the files keep it.
+    if (career.cheater && !career.teamName.ends_with(cheaterMark)) {
+        renameTeam(game, career.teamName + std::string(cheaterMark));
     }
     enterHighScore(game);
     return true;

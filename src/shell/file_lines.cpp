@@ -68,8 +68,13 @@ std::optional<double> LineReader::nextNumber(double lowest, double highest, bool
     return value;
 }
 
-std::string LineReader::text() {
-    return fromWindows1252(next().value_or(""));
+std::string LineReader::text(std::size_t longest) {
+    const auto line = next();
+    if (line && line->size() > longest) { // a byte a letter
+        refuse();
+        return {};
+    }
+    return fromWindows1252(line.value_or(""));
 }
 
 std::int64_t LineReader::wholeText(std::int64_t lowest, std::int64_t highest) {

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace sprintys {
 namespace {
@@ -43,8 +42,17 @@ bool readTag(LineReader& file) {
     return file.wholeText(0, 1) == 1;
 }
 
+/// A longer line names no division.
+constexpr std::size_t longestDivisionName = [] {
+    std::size_t longest = 0;
+    for (const QuarterMileDivision division : allOf<QuarterMileDivision>()) {
+        longest = std::max(longest, divisionName(division).size());
+    }
+    return longest;
+}();
+
 QuarterMileDivision readDivision(LineReader& file) {
-    const std::string name = file.text();
+    const std::string name = file.text(longestDivisionName);
     for (const QuarterMileDivision division : allOf<QuarterMileDivision>()) {
         if (divisionName(division) == name) {
             return division;
@@ -246,7 +254,7 @@ std::optional<SavedGame> readSavedGame(std::string_view bytes) {
     saved.money = file.wholeText(-mostMoney, mostMoney);
     saved.debt = file.wholeText(-mostMoney, mostMoney);
     saved.car = file.wholeNumberOrEmpty(1, highestCarNumber);
-    saved.teamName = file.text();
+    saved.teamName = file.text(longestTeamName);
     saved.division = readDivision(file);
     saved.longDivision = readLongDivision(file);
     saved.racesLeft = file.wholeText();
@@ -276,7 +284,7 @@ std::optional<SavedGame> readSavedGame(std::string_view bytes) {
         points = tally(file);
     }
     for (std::string& name : saved.roster) {
-        name = file.text();
+        name = file.text(longestRosterName);
     }
     // Not restored: the table's power and the rival's points, which may together pass the most of a count.
     saved.opponentPower = static_cast<int>(file.wholeText(-intLimit, intLimit));

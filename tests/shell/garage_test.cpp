@@ -101,6 +101,38 @@ TEST(GarageFile, HandWrittenFileReadsIntoTheRightFieldsAndIsWrittenBackByteForBy
     EXPECT_EQ(garageFile(*readGarageFile(mosse)), mosse);
 }
 
+std::string withLine(std::size_t number, std::string_view replacement) {
+    std::string file;
+    std::size_t at = 0;
+    for (std::size_t line = 1; at < mosse.size(); ++line) {
+        const std::size_t end = mosse.find("\r\n", at);
+        file.append(line == number ? replacement : std::string_view(mosse).substr(at, end - at))
+            .append("\r\n");
+        at = end + 2;
+    }
+    return file;
+}
+
+TEST(GarageFile, NoTextOfTheFileIsLongerThanTheGameMakesIt) {
+    struct Case {
+        std::string what;
+        std::size_t line;
+        std::size_t letters;
+        bool read;
+    };
+    for (const Case& c : {
+             Case{"the longest part name in a slot", 5, longestPartName, true},
+             Case{"a longer part name in a slot", 5, longestPartName + 1, false},
+             Case{"a slot of a megabyte less the rest", 17, 990'000, false},
+             Case{"the longest spare part", 48, longestPartName, true},
+             Case{"a longer spare part", 48, longestPartName + 1, false},
+             Case{"a longer part on the engine list", 50, longestPartName + 1, false},
+         }) {
+        EXPECT_EQ(readGarageFile(withLine(c.line, std::string(c.letters, '\xe4'))).has_value(), c.read)
+            << c.what;
+    }
+}
+
 struct Garage : ::testing::Test {
     SeededRandom random{3};
     GameInFolder files{random};

@@ -439,6 +439,34 @@ TEST_F(SavedGames, ABadFileIsRefusedAndChangesNothing) {
     }
 }
 
+TEST_F(SavedGames, NoTextOfTheFileIsLongerThanTheGameMakesIt) {
+    struct Case {
+        std::string what;
+        std::size_t line;
+        std::size_t letters;
+        bool read;
+    };
+    for (const Case& c : {
+             Case{"a team name as long as a cheater's", 5, longestTeamName, true},
+             Case{"a team name one letter longer", 5, longestTeamName + 1, false},
+             Case{"a team name of 2000 letters", 5, 2000, false},
+             Case{"a team name of a megabyte less the rest", 5, 990'000, false},
+             Case{"the longest part name in a slot", 36, longestPartName, true},
+             Case{"a longer part name in a slot", 36, longestPartName + 1, false},
+             Case{"a longer spare part", 120, longestPartName + 1, false},
+             Case{"a longer part on the engine list", 123, longestPartName + 1, false},
+             Case{"the longest rival's name", 90, longestRosterName, true},
+             Case{"a longer rival's name", 98, longestRosterName + 1, false},
+         }) {
+        const std::string file = withLine(c.line, std::string(c.letters, '\xe4')); // ä, a byte in the file
+        EXPECT_EQ(readSavedGame(file).has_value(), c.read) << c.what;
+        files.put("pitka.sav", file);
+        files.messages.told.clear();
+        previewSavedGame(game, "pitka.sav");
+        EXPECT_EQ(files.messages.told.empty(), c.read) << c.what << ": the preview refuses it as damaged";
+    }
+}
+
 TEST_F(SavedGames, OpenAndDeleteTouchOnlySavedGamesOfTheFolder) {
     files.put("auto.tal", "x");
     const CareerState before = game.career;
