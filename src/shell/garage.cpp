@@ -60,7 +60,11 @@ std::optional<ParkedCar> readGarageFile(std::string_view bytes) {
     parked.weight = file.wholeText();
     parked.carBlock = readCarBlock(file);
     parked.lists = readCarLists(file);
-    return file.succeeded() ? std::optional(std::move(parked)) : std::nullopt;
+    // What it would write back must fit too: LF alone grows to CR LF, "5" to " 5 ".
+    if (!file.succeeded() || garageFile(parked).size() > largestFile) {
+        return std::nullopt;
+    }
+    return parked;
 }
 
 void refreshGarageList(Game& game) {
@@ -88,6 +92,10 @@ void parkCar(Game& game) {
                            .weight = career.car.weight,
                            .carBlock = carBlockOf(career),
                            .lists = carListsOf(career.car)};
+    if (!readGarageFile(garageFile(parked))) {
+        return game.messages.tell("Autoa ei ajettu talliin, koska tiedosto olisi liian suuri avattavaksi. "
+                                  "Myy ensin varaosia.");
+    }
     if (!writeFile(game.folder, fileName, garageFile(parked))) {
         return game.messages.tell("Autoa ei voitu ajaa talliin: tiedostoa ei voitu kirjoittaa.");
     }

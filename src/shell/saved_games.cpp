@@ -302,7 +302,11 @@ std::optional<SavedGame> readSavedGame(std::string_view bytes) {
     saved.fuelContract = !file.flag();
     saved.cheater = file.flag();
     saved.lists = readCarLists(file);
-    return file.succeeded() ? std::optional(std::move(saved)) : std::nullopt;
+    // What it would write back must fit too: LF alone grows to CR LF, "5" to " 5 ".
+    if (!file.succeeded() || savedGameFile(saved).size() > largestFile) {
+        return std::nullopt;
+    }
+    return saved;
 }
 
 void showSavedGames(Game& game) {
@@ -353,7 +357,13 @@ void saveGame(Game& game) {
         return game.messages.tell("Nimessä ei saa olla kauttaviivoja eikä erikoismerkkejä");
     }
     const SavedGame saved = savedGameOf(game);
-    if (!writeFile(game.folder, fileName, savedGameFile(saved))) {
+    const std::string file = savedGameFile(saved);
+    if (!readSavedGame(file)) {
+        return game.messages.tell(
+            "Tilannetta ei tallennettu, koska se olisi liian suuri avattavaksi. Myy ensin "
+            "varaosia.");
+    }
+    if (!writeFile(game.folder, fileName, file)) {
         return game.messages.tell("Tilannetta ei voitu tallentaa. Kansio voi olla kirjoitussuojattu tai levy "
                                   "täynnä.");
     }

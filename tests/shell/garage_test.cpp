@@ -327,6 +327,25 @@ TEST_F(Garage, TheOwnDesignComesBackWithThePictureThatTheShopHolds) {
     EXPECT_EQ(career.car.picture, game.shop.ownCar.picture);
 }
 
+TEST_F(Garage, NoCarIsParkedOrTakenOutWhoseFileWouldNotFitBack) {
+    giveCar(Vehicle::Mosse);
+    career.car.spares.assign(40'000, "2x50mm Dellorton tuplat");
+    const CareerState before = career;
+    parkCar(game);
+    EXPECT_EQ(files.messages.last(),
+              "Autoa ei ajettu talliin, koska tiedosto olisi liian suuri avattavaksi. Myy ensin varaosia.");
+    EXPECT_EQ(career, before);
+    EXPECT_FALSE(files.has("Mosse.tal"));
+
+    // Ended by LF alone, within the limit; written back with CR LF, beyond it.
+    ParkedCar parked = *readGarageFile(mosse);
+    parked.lists.spares.assign(40'000, "2x50mm Dellorton tuplat");
+    std::string unix = garageFile(parked);
+    std::erase(unix, '\r');
+    ASSERT_LT(unix.size(), 1'000'000U);
+    EXPECT_FALSE(readGarageFile(unix));
+}
+
 TEST_F(Garage, AFailedWriteKeepsTheCar) {
     giveCar(Vehicle::Mosse);
     if (!files.makeReadOnly()) {

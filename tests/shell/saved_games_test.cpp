@@ -467,6 +467,32 @@ TEST_F(SavedGames, NoTextOfTheFileIsLongerThanTheGameMakesIt) {
     }
 }
 
+TEST_F(SavedGames, OnlyWhatFitsBackIntoItsFileIsReadOrSaved) {
+    // A file ended by LF alone that is read and written back with CR LF: near the limit, too long for it.
+    SavedGame saved = *readSavedGame(handWritten);
+    saved.lists.spares.assign(40'000, "2x50mm Dellorton tuplat");
+    std::string unix = savedGameFile(saved);
+    std::erase(unix, '\r');
+    ASSERT_LT(unix.size(), 1'000'000U);
+    ASSERT_GT(savedGameFile(saved).size(), 1'000'000U);
+    files.put("iso.sav", unix);
+    pick("iso.sav");
+    openSavedGame(game);
+    EXPECT_EQ(files.messages.last(),
+              "Tilannetta ei voitu lukea. Tiedosto puuttuu, on vioittunut tai liian suuri.");
+
+    // So many spares that the file would be too large to open: nothing is written, and nothing told done.
+    files.put("vanha.sav", handWritten);
+    game.career.car.spares.assign(40'000, "2x50mm Dellorton tuplat");
+    game.savedGamesForm.name = "vanha";
+    files.messages.told.clear();
+    saveGame(game);
+    EXPECT_EQ(files.messages.told,
+              std::vector<std::string>{
+                  "Tilannetta ei tallennettu, koska se olisi liian suuri avattavaksi. Myy ensin varaosia."});
+    EXPECT_EQ(files.contentOf("vanha.sav"), handWritten);
+}
+
 TEST_F(SavedGames, OpenAndDeleteTouchOnlySavedGamesOfTheFolder) {
     files.put("auto.tal", "x");
     const CareerState before = game.career;
