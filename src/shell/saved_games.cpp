@@ -340,7 +340,8 @@ void previewSavedGame(Game& game, std::string_view fileName) {
     if (!saved) {
         return;
     }
-    form.preview = {.teamName = saved->teamName,
+    form.preview = {.shown = true,
+                    .teamName = saved->teamName,
                     .car = savedCarPicture(saved->car),
                     .power = saved->power,
                     .money = saved->money,
@@ -378,7 +379,8 @@ void saveGame(Game& game) {
 
 void openSavedGame(Game& game) {
     SavedGamesForm& form = game.savedGamesForm;
-    if (form.name.empty() || form.preview.teamName.empty()) {
+    // A team name may well be empty: the player can empty the box, and a code wipes it.
+    if (form.name.empty() || !form.preview.shown) {
         return game.messages.tell("Ei ole valittuna mitään!");
     }
     if (!isSavedGameName(form.name)) {

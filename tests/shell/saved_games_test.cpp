@@ -241,6 +241,7 @@ struct GameFixture : ::testing::Test {
 
     void pick(const std::string& name) {
         game.savedGamesForm.name = name;
+        game.savedGamesForm.preview.shown = true;
         game.savedGamesForm.preview.teamName = "previewed";
     }
 };
