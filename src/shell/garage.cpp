@@ -7,7 +7,8 @@
 #include "common/files.h"
 #include "shell/car_numbers.h"
 
-#include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace sprintys {
 namespace {
@@ -17,15 +18,22 @@ constexpr std::string_view extension = ".tal";
 constexpr int highestCarNumber = 83;
 constexpr int ownDesignNumber = 76; // the shop's place for a car of the player's own
 
-/// The parked spares as they were, then those that the player has bought since.
-PartNames sparesAfterTakeOut(const PartNames& parked, PartNames held) {
-    PartNames spares = parked;
+/// The parked spares as they were, then those that the player has bought since: each parked spare stands
+/// for the first of its name that is held. Counted by name, so that a long list comes out at once.
+PartNames sparesAfterTakeOut(const PartNames& parked, const PartNames& held) {
+    std::unordered_map<std::string_view, std::size_t> alreadyParked;
     for (const std::string& spare : parked) {
-        if (const auto same = std::ranges::find(held, spare); same != held.end()) {
-            held.erase(same);
+        ++alreadyParked[spare];
+    }
+    PartNames spares = parked;
+    for (const std::string& spare : held) {
+        const auto same = alreadyParked.find(spare);
+        if (same != alreadyParked.end() && same->second > 0) {
+            --same->second;
+        } else {
+            spares.push_back(spare);
         }
     }
-    spares.insert(spares.end(), held.begin(), held.end());
     return spares;
 }
 
