@@ -174,11 +174,11 @@ void buyMachining(Game& game, Machining work) {
         game.messages.tell(toggles ? option.toggleOnCredit : "Jouduit ostamaan velaksi");
         game.screen.hide(Window::MachiningPanel);
     }
-    career.money -= price;
+    addMoney(career.money, -price);
     state = {.done = !toggles || !state.done, .offered = toggles};
 
     if (work == Machining::LightBody) {
-        career.car.weight -= 200;
+        addToCount(career.car.weight, -200);
     }
     if (work == Machining::Nitrous) {
         career.setup.inspectionDue = false;

@@ -39,7 +39,7 @@ void buyPickedPart(Game& game) {
     if (!mayBuyPick(game, part)) {
         return;
     }
-    game.career.money -= pick.price;
+    addMoney(game.career.money, -pick.price);
 
     PlayerCar& car = game.career.car;
     if (part && part->kind == PartKind::Tyres) {
@@ -62,7 +62,7 @@ void sellSelectedSpare(Game& game) {
     }
     PartPick& pick = game.partsForm.pick;
     removeSelectedSpare(game);
-    game.career.money += std::exchange(pick.price, 0);
+    addMoney(game.career.money, std::exchange(pick.price, 0));
 
     if (const MagazineItem* item = findMagazineItem(pick.name)) {
         if (!item->whenSold.empty()) {

@@ -166,7 +166,7 @@ void inspectNitrous(Game& game) {
     if (game.career.money < price) {
         return game.messages.tell("Ei ole varaa tarkistuksiin");
     }
-    game.career.money -= price;
+    addMoney(game.career.money, -price);
     game.career.setup.inspectionDue = false;
 }
 
@@ -175,7 +175,7 @@ void buySetupTips(Game& game) {
     if (game.career.money < price) {
         return game.messages.tell("No kyllä nyt taitaa mennä huonosti, ku ei edes vitosta löydy!!");
     }
-    game.career.money -= price;
+    addMoney(game.career.money, -price);
     game.messages.tell("Virranjakaja = Vasemmalle ennakkoon, Nostaa kierroksia, mutta vähentää vääntöä. "
                        "Oikealle myöhäseen. Ei kierrä niin paljoa, mutta vääntö kasvaa");
     game.messages.tell(

@@ -37,6 +37,8 @@ struct Difficulty {
 };
 
 inline constexpr int longestTypedTeamName = 22;
+/// As typed, and the cheater's mark " *" that the completion adds.
+inline constexpr std::size_t longestTeamName = longestTypedTeamName + 2;
 
 /// The start values are those of a freshly started program; a new game resets only some of them.
 struct CareerState {

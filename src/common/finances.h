@@ -57,6 +57,14 @@ struct FuelSupply {
     bool operator==(const FuelSupply&) const = default;
 };
 
+/// The most money, or debt, either way. A saved game keeps every markka up to it.
+inline constexpr Markka mostMoney = 999'999'999'999'999;
+
+/// Pays `amount` into the money or the debt, or takes it out when it is negative, stopping at `mostMoney`.
+inline void addMoney(Markka& account, Markka amount) {
+    account = addWithin(account, amount, -mostMoney, mostMoney);
+}
+
 struct Loan {
     Markka debt = 0;
     bool operator==(const Loan&) const = default;

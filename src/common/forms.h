@@ -20,6 +20,7 @@ struct StartForm {
 };
 
 struct SavePreview {
+    bool shown = false; // a file previewed since the window opened or the last delete
     std::string teamName;
     CarPicture car;
     int power = 0;

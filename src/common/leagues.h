@@ -61,6 +61,8 @@ struct LongDistanceSeries : Season {
 
 /// The nine rivals' names. Both leagues share them, and either season's end replaces them.
 using OpponentRoster = std::array<std::string, opponentCount>;
+/// In letters: the longest name of the rosters.
+inline constexpr std::size_t longestRosterName = 26;
 
 struct DivisionStandings {
     QuarterMileSeries quarterMile;

@@ -7,6 +7,20 @@
 
 namespace sprintys {
 
+std::int64_t addWithin(std::int64_t value, std::int64_t amount, std::int64_t lowest, std::int64_t highest) {
+    if (amount > 0 && value > highest - amount) {
+        return highest;
+    }
+    if (amount < 0 && value < lowest - amount) {
+        return lowest;
+    }
+    return std::clamp(value + amount, lowest, highest);
+}
+
+void addToCount(int& count, int amount) {
+    count = static_cast<int>(addWithin(count, amount, -mostCount, mostCount));
+}
+
 double stored(double value) {
     if (value == std::floor(value)) {
         return value;

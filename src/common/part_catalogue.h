@@ -57,6 +57,9 @@ struct PartTraits {
     bool flatResale = false; // no random bonus on top
 };
 
+/// In letters: the longest name of a part, a magazine item or a used part of the classified ads.
+inline constexpr std::size_t longestPartName = 23;
+
 struct Part {
     std::string_view name;
     PartKind kind;

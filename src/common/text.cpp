@@ -41,12 +41,13 @@ void appendUtf8(std::string& text, char32_t point) {
 }
 
 char windowsByte(char32_t point) {
-    if (const std::size_t extra = windowsExtras.find(point); extra != std::u32string_view::npos) {
-        return static_cast<char>(firstExtra + extra);
-    }
     const bool ownByte =
         point == U'\t' || (point >= U' ' && point < firstExtra) || (point >= afterExtras && point <= 0xFF);
-    return ownByte ? static_cast<char>(point) : '?';
+    if (ownByte) { // most letters: looked up first, since a long file has a great many
+        return static_cast<char>(point);
+    }
+    const std::size_t extra = windowsExtras.find(point);
+    return extra != std::u32string_view::npos ? static_cast<char>(firstExtra + extra) : '?';
 }
 
 } // namespace

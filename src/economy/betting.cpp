@@ -106,7 +106,7 @@ void raceCoupon(Game& game, int noiseRange) {
         ++number;
     }
     game.messages.tell(concat("Sait koko veikkausrivisi oikein!! Voitit juuri:", potentialWin(coupon)));
-    game.career.money += potentialWin(coupon);
+    addMoney(game.career.money, potentialWin(coupon));
 }
 
 } // namespace
@@ -187,7 +187,7 @@ void handInCoupon(Game& game) {
     coupon.handedIn = true;
     coupon.dealt = false;
     game.screen.hide(Window::Betting);
-    game.career.money -= coupon.stake;
+    addMoney(game.career.money, -coupon.stake);
 }
 
 void showBettingRules(Game& game) {

@@ -106,7 +106,7 @@ void orderPickedAd(Game& game) {
     if (game.career.money < magazine.total) {
         return game.messages.tell("Ei sinulla ole varaa tilata tuota osaa...");
     }
-    game.career.money -= magazine.total;
+    addMoney(game.career.money, -magazine.total);
     deliver(ads[*magazine.pickedAd].part, game.career.car);
     magazine.pickedAd.reset();
     magazine.selectedLine.reset();

@@ -14,7 +14,7 @@ void fillTank(Game& game) {
     if (career.money < price) {
         return game.messages.tell("Ei ole varaa tankata");
     }
-    career.money -= price;
+    addMoney(career.money, -price);
     career.fuel.used = 0;
     game.sponsorForm.fillUpPriceShown = fillUpPrice(career.fuel);
 }
@@ -34,7 +34,7 @@ void buyFuelContract(Game& game) {
     if (career.money < price) {
         return game.messages.tell("Ei ole varaa sopimuksiin");
     }
-    career.money -= price;
+    addMoney(career.money, -price);
     career.fuel.contract = true;
     game.sponsorForm.contractPriceShown = price;
 }
@@ -44,8 +44,8 @@ void buyNitrousShots(Game& game) {
     if (game.career.money < price) {
         return game.messages.tell("Ei sinulla ole varaa kaasuihin");
     }
-    game.career.money -= price;
-    game.career.fuel.nitrousShots += 10;
+    addMoney(game.career.money, -price);
+    addToCount(game.career.fuel.nitrousShots, 10);
 }
 
 void showFuelPrices(Game& game) {

@@ -32,8 +32,8 @@ bool canBorrow(const Game& game) {
 
 void borrow(Game& game, const LoanOffer& offer) {
     if (canBorrow(game)) {
-        game.career.money += offer.cash;
-        game.career.loan.debt += offer.repayment;
+        addMoney(game.career.money, offer.cash);
+        addMoney(game.career.loan.debt, offer.repayment);
         game.loanForm.debtShown = game.career.loan.debt;
     }
 }
@@ -41,7 +41,7 @@ void borrow(Game& game, const LoanOffer& offer) {
 void collectDebt(Game& game) {
     if (game.career.loan.debt > 0) {
         game.messages.tell("Koronkiskuri tuli noutaan velkansa takaisin.");
-        game.career.money -= std::exchange(game.career.loan.debt, 0);
+        addMoney(game.career.money, -std::exchange(game.career.loan.debt, 0));
     }
 }
 

@@ -157,7 +157,7 @@ std::string drawArticle(Game& game) {
 } // namespace
 
 void readMagazine(Game& game) {
-    game.career.money -= 10;
+    addMoney(game.career.money, -10);
     game.magazine.picture = game.random.roll(4);
     publishNews(game, drawArticle(game));
     game.screen.hide(Window::AdsPanel);

@@ -169,7 +169,7 @@ void cancelSponsor(Game& game) {
     dropSponsor(game.career);
     game.messages.tell(
         concat("Edellinen sponsori peruttu. Jouduit maksamaan sopimuksen rikkomisesta:", penalty));
-    game.career.money -= penalty;
+    addMoney(game.career.money, -penalty);
     showContractRunning(game.sponsorForm, false);
     clearOffer(game.sponsorForm);
 }
@@ -179,13 +179,13 @@ void closeSponsors(Game& game) {
 }
 
 void paySponsorFee(CareerState& career) {
-    career.money += whole(career.sponsor.fee);
+    addMoney(career.money, whole(career.sponsor.fee));
 }
 
 void payCupSupport(Game& game) {
     if (const double support = 2 * game.career.sponsor.fee; support > 0) {
         game.messages.tell(concat("Sponsori avustaa sinua cup osallistumisesta summalla:", support));
-        game.career.money += whole(support);
+        addMoney(game.career.money, whole(support));
     }
 }
 

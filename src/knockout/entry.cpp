@@ -27,7 +27,7 @@ bool isFreeToEnter(Game& game) {
 void enterKnockout(Game& game, CompetitionKind kind, Markka fee) {
     CareerState& career = game.career;
     const bool isNationalCup = kind == CompetitionKind::NationalCup;
-    career.money -= fee;
+    addMoney(career.money, -fee);
     game.screen.show(Window::Knockout);
     game.knockout = {.kind = kind, .names = {career.teamName}};
     if (isNationalCup) {

@@ -40,7 +40,7 @@ void awardKnockout(Game& game) {
     const Competition& won = competition(game.knockout.kind);
     game.magazine.article.clear();
     game.messages.tell(won.congratulation);
-    career.money += won.prize;
+    addMoney(career.money, won.prize);
     if (won.trophy) {
         awardTrophy(career.trophies, *won.trophy);
     }
@@ -66,7 +66,7 @@ void winHeat(Game& game, bool byFalseStart) {
         endKnockout(game);
     } else if (heat == finalHeat - 1 && byFalseStart) {
         game.messages.tell("Semi finaalit voitettu, Finaalipalkinto 500");
-        game.career.money += 500;
+        addMoney(game.career.money, 500);
     } else {
         game.messages.tell(stageMessages.at(static_cast<std::size_t>(heat - 1)));
     }
@@ -94,10 +94,10 @@ void launchHeat(Game& game) {
 
 void finishHeat(Game& game, HeatOutcome outcome) {
     switch (outcome) {
-    case HeatOutcome::Won: ++game.career.wins; return winHeat(game, false);
+    case HeatOutcome::Won: addToCount(game.career.wins, 1); return winHeat(game, false);
     case HeatOutcome::WonByFalseStart: return winHeat(game, true);
     case HeatOutcome::Lost:
-        ++game.career.losses;
+        addToCount(game.career.losses, 1);
         dropOut(game, "Tipahdit sarjasta, onnea ensikerralle");
         if (!game.magazine.article.empty()) {
             game.screen.show(Window::Magazine);

@@ -11,8 +11,8 @@ void startRaceWeek(Game& game, int bettingNoise) {
 }
 
 void rewardWin(CareerState& career, Season& season, Markka prize) {
-    ++season.points;
-    career.money += prize;
+    addToCount(season.points, 1);
+    addMoney(career.money, prize);
 }
 
 RaceResult timeRace(Random& random, int ticks, int topSpeed) {

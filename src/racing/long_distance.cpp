@@ -61,11 +61,11 @@ void crossFinishLine(Game& game, bool won) {
     CareerState& career = game.career;
     const Markka prize = prizes[career.standings.longDistance.division];
     if (won) {
-        ++career.wins;
+        addToCount(career.wins, 1);
         rewardWin(career, career.standings.longDistance, prize);
     } else {
         game.messages.tell("Hävisit.");
-        ++career.losses;
+        addToCount(career.losses, 1);
     }
     const RaceResult result = timeRace(game.random, game.road.raceTicks, topSpeedAt(game.road.player.speed));
     if (won) {

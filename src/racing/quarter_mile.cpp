@@ -44,7 +44,7 @@ void sabotageOpponent(Game& game) {
     if (game.random.oneIn(4)) {
         game.messages.tell("Jäit sabotoinnista kiinni. Menetit edelliset pisteesi, ja tämän kisan jälkeen "
                            "moottorisi.Lisäksi sait 2000 mk sakot!!");
-        career.money -= 2000;
+        addMoney(career.money, -2000);
         career.car.parts[PartKind::Engine].clear(); // the race is still driven with the engine's power
         career.standings.quarterMile.points = 0;
         // No staging tick runs under the message: the lights start counting once it is closed.
@@ -80,10 +80,10 @@ void crossFinishLine(Game& game, bool won) {
     CareerState& career = game.career;
     const DivisionRace& race = raceOf(career);
     if (won) {
-        ++career.wins;
+        addToCount(career.wins, 1);
         rewardWin(career, career.standings.quarterMile, race.prize);
     } else {
-        ++career.losses;
+        addToCount(career.losses, 1);
         game.messages.tell("Hävisit");
     }
     if (race.id == QuarterMileDivision::Funny || race.id == QuarterMileDivision::TopFuel) {
@@ -135,7 +135,7 @@ void launchQuarterMile(Game& game) {
         setPlayingLevel(game, career.difficulty.career);
     }
     game.screen.hide(Window::Main);
-    --career.car.tyreLife;
+    addToCount(career.car.tyreLife, -1);
     prepareStrip(game);
     paySponsorFee(career);
     placePlayerSticker(career, game.strip.player);

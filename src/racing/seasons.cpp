@@ -105,7 +105,7 @@ void pronounce(Game& game, const Verdict& verdict) {
     CareerState& career = game.career;
     game.messages.tell(verdict.message);
     career.score = whole(career.score) + verdict.score;
-    career.money += verdict.money;
+    addMoney(career.money, verdict.money);
     if (verdict.losesSponsor) {
         dropSponsor(career);
     }
@@ -144,7 +144,7 @@ Place closeSeason(Game& game, Series& series, const Ladder<Division>& ladder) {
 void scoreOpponents(Random& random, Season& season) {
     constexpr std::array<double, opponentCount> form{1.8, 1.9, 1.95, 2, 2, 2.02, 2.06, 2.1, 2.15};
     for (std::size_t rival = 0; rival < opponentCount; ++rival) {
-        season.opponentPoints[rival] += random.below(form[rival]);
+        addToCount(season.opponentPoints[rival], random.below(form[rival]));
     }
 }
 

@@ -43,7 +43,7 @@ void buyOpponentFigures(Game& game) {
     if (game.career.money < price) {
         return game.messages.tell("Ei ole varaa..");
     }
-    game.career.money -= price;
+    addMoney(game.career.money, -price);
     const Opponent& rival = game.career.nextOpponent.car;
     game.messages.tell(concat("Auton hevosvoimat :", rival.power, " - välityssuhde :", rival.gearing));
 }
@@ -58,7 +58,7 @@ void orderSabotage(Game& game) {
     }
     if (game.messages.ask("Sabotoinnin ehdot", "Seuraavan vastustajan sabotointi maksaa 500. "
                                                "Kiinnijäämisestä ja epäonnistumisesta on omat riskinsä.")) {
-        game.career.money -= price;
+        addMoney(game.career.money, -price);
         game.career.nextOpponent.sabotageOrdered = true;
         game.career.nextOpponent.sabotageOffered = false;
     }

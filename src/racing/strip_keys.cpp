@@ -14,7 +14,7 @@ StripEnd launchCar(Game& game) {
     if (strip.stagingTicks < greenTick) {
         strip.stagingTicks = 0;
         game.messages.tell("Varaslähtö!");
-        ++game.career.losses;
+        addToCount(game.career.losses, 1);
         strip.dashboard.shown = false;
         return StripOutcome::LostByFalseStart;
     }

@@ -34,7 +34,7 @@ StripOutcome opponentJumpsStart(Game& game) {
     strip.player.top = soloFinish; // on the line, where it counts as past it
     strip.player.speed = 0;
     strip.raceTicks = 0;
-    ++game.career.wins;
+    addToCount(game.career.wins, 1);
     return StripOutcome::WonByFalseStart;
 }
 

@@ -52,7 +52,7 @@ void writeList(LineWriter& file, const PartNames& items) {
 PartNames readList(LineReader& file) {
     PartNames items(file.count());
     for (std::string& item : items) {
-        item = file.text();
+        item = file.text(longestPartName);
     }
     return items;
 }
@@ -94,7 +94,7 @@ CarBlock readCarBlock(LineReader& file) {
     CarBlock block;
     block.cylinders = file.wholeTextOrEmpty();
     for (const PartKind kind : slotOrder) {
-        block.parts[kind] = file.text();
+        block.parts[kind] = file.text(longestPartName);
     }
     block.tyreLife = file.wholeText();
     for (const MachiningLine& line : machiningOrder) {

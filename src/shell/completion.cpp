@@ -9,6 +9,8 @@
 namespace sprintys {
 namespace {
 
+constexpr std::string_view cheaterMark = " *";
+
 struct MoneyBonus {
     Markka above;
     int points;
@@ -32,7 +34,8 @@ void scoreCareer(CareerState& career) {
             career.score = whole(career.score) + bonus.points;
         }
     }
-    career.score = whole(career.score) + pointsPerWin * (career.wins - career.losses);
+    // Counted as a decimal: ten points a win are more than an int holds at the most wins a file keeps.
+    career.score = whole(career.score) + pointsPerWin * static_cast<double>(career.wins - career.losses);
 }
 
 void enterCareer(Game& game) {
@@ -110,8 +113,9 @@ bool checkGameCompletion(Game& game) {
     }
     career.completionScored = true;
     scoreCareer(career);
-    if (career.cheater) {
-        renameTeam(game, career.teamName + " *");
+    // Once: a continued career carries its mark on, and a name grows no longer than the files keep it.
+    if (career.cheater && !career.teamName.ends_with(cheaterMark)) {
+        renameTeam(game, career.teamName + std::string(cheaterMark));
     }
     enterCareer(game);
     return true;

@@ -68,8 +68,13 @@ std::optional<double> LineReader::nextNumber(double lowest, double highest, bool
     return value;
 }
 
-std::string LineReader::text() {
-    return fromWindows1252(next().value_or(""));
+std::string LineReader::text(std::size_t longest) {
+    const auto line = next();
+    if (line && line->size() > longest) { // a byte a letter
+        refuse();
+        return {};
+    }
+    return fromWindows1252(line.value_or(""));
 }
 
 std::int64_t LineReader::wholeText(std::int64_t lowest, std::int64_t highest) {
@@ -78,7 +83,7 @@ std::int64_t LineReader::wholeText(std::int64_t lowest, std::int64_t highest) {
 }
 
 int LineReader::wholeText() {
-    return static_cast<int>(wholeText(-intLimit, intLimit));
+    return static_cast<int>(wholeText(-mostCount, mostCount));
 }
 
 double LineReader::decimalText(double lowest, double highest) {
@@ -90,7 +95,7 @@ std::optional<int> LineReader::wholeTextOrEmpty() {
         ++at_;
         return std::nullopt;
     }
-    return wholeText();
+    return static_cast<int>(wholeText(-intLimit, intLimit));
 }
 
 int LineReader::wholeNumber(int lowest, int highest) {

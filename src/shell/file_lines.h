@@ -39,9 +39,11 @@ public:
     /// Also takes lines ended by LF alone, and a last line without an ending.
     explicit LineReader(std::string_view bytes);
 
-    std::string text();
+    /// No longer than `longest` letters: a longer line is none that the game writes.
+    std::string text(std::size_t longest);
     /// A number held as text: whole, from `lowest` to `highest`.
     std::int64_t wholeText(std::int64_t lowest, std::int64_t highest);
+    /// A count, up to `mostCount` either way.
     int wholeText();
     /// A number held as text, with a decimal point or comma.
     double decimalText(double lowest = -largestDecimal, double highest = largestDecimal);

@@ -7,7 +7,8 @@
 #include "common/files.h"
 #include "shell/car_numbers.h"
 
-#include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace sprintys {
 namespace {
@@ -17,15 +18,22 @@ constexpr std::string_view extension = ".tal";
 constexpr int highestCarNumber = 83;
 constexpr int ownDesignNumber = 76; // the shop's place for a car of the player's own
 
-/// The parked spares as they were, then those that the player has bought since.
-PartNames sparesAfterTakeOut(const PartNames& parked, PartNames held) {
-    PartNames spares = parked;
+/// The parked spares as they were, then those that the player has bought since: each parked spare stands
+/// for the first of its name that is held. Counted by name, so that a long list comes out at once.
+PartNames sparesAfterTakeOut(const PartNames& parked, const PartNames& held) {
+    std::unordered_map<std::string_view, std::size_t> alreadyParked;
     for (const std::string& spare : parked) {
-        if (const auto same = std::ranges::find(held, spare); same != held.end()) {
-            held.erase(same);
+        ++alreadyParked[spare];
+    }
+    PartNames spares = parked;
+    for (const std::string& spare : held) {
+        const auto same = alreadyParked.find(spare);
+        if (same != alreadyParked.end() && same->second > 0) {
+            --same->second;
+        } else {
+            spares.push_back(spare);
         }
     }
-    spares.insert(spares.end(), held.begin(), held.end());
     return spares;
 }
 
@@ -60,7 +68,11 @@ std::optional<ParkedCar> readGarageFile(std::string_view bytes) {
     parked.weight = file.wholeText();
     parked.carBlock = readCarBlock(file);
     parked.lists = readCarLists(file);
-    return file.succeeded() ? std::optional(std::move(parked)) : std::nullopt;
+    // What it would write back must fit too: LF alone grows to CR LF, "5" to " 5 ".
+    if (!file.succeeded() || garageFile(parked).size() > largestFile) {
+        return std::nullopt;
+    }
+    return parked;
 }
 
 void refreshGarageList(Game& game) {
@@ -84,8 +96,13 @@ void parkCar(Game& game) {
                            .weight = career.car.weight,
                            .carBlock = carBlockOf(career),
                            .lists = carListsOf(career.car)};
+    const std::string file = garageFile(parked);
+    if (!readGarageFile(file)) {
+        return game.messages.tell("Autoa ei ajettu talliin, koska tiedosto olisi liian suuri avattavaksi. "
+                                  "Myy ensin varaosia.");
+    }
     // Made only where no file is, so that a car that another copy of the game parks meanwhile stays too.
-    switch (createFile(game.folder, fileName, garageFile(parked))) {
+    switch (createFile(game.folder, fileName, file)) {
     case Written::Done: break;
     case Written::NameTaken:
         refreshGarageList(game); // another copy of the game may have parked it there just now

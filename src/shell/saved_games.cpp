@@ -11,6 +11,9 @@
 #include "shell/car_numbers.h"
 #include "shell/team_name.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace sprintys {
 namespace {
 
@@ -19,7 +22,7 @@ using enum Trophy;
 constexpr std::size_t largestFile = 1'000'000; // bytes; a real one is a few kilobytes
 constexpr std::string_view extension = ".sav";
 constexpr std::size_t longestName = 11;
-constexpr Markka mostMoney = 1'000'000'000'000'000;
+constexpr std::int64_t intLimit = std::numeric_limits<int>::max();
 
 /// The two championships, the 1000 m and the cup: each is shown and won on lines of its own.
 constexpr std::array pairedTrophies{National, LongDistance, TopFuel, Cup};
@@ -30,12 +33,26 @@ void writeTag(LineWriter& file, bool won) {
     file.text(won ? "1" : "0");
 }
 
+/// Wins, losses and points: counted up from nought.
+int tally(LineReader& file) {
+    return static_cast<int>(file.wholeText(0, mostCount));
+}
+
 bool readTag(LineReader& file) {
     return file.wholeText(0, 1) == 1;
 }
 
+/// A longer line names no division.
+constexpr std::size_t longestDivisionName = [] {
+    std::size_t longest = 0;
+    for (const QuarterMileDivision division : allOf<QuarterMileDivision>()) {
+        longest = std::max(longest, divisionName(division).size());
+    }
+    return longest;
+}();
+
 QuarterMileDivision readDivision(LineReader& file) {
-    const std::string name = file.text();
+    const std::string name = file.text(longestDivisionName);
     for (const QuarterMileDivision division : allOf<QuarterMileDivision>()) {
         if (divisionName(division) == name) {
             return division;
@@ -237,12 +254,13 @@ std::optional<SavedGame> readSavedGame(std::string_view bytes) {
     saved.money = file.wholeText(-mostMoney, mostMoney);
     saved.debt = file.wholeText(-mostMoney, mostMoney);
     saved.car = file.wholeNumberOrEmpty(1, highestCarNumber);
-    saved.teamName = file.text();
+    saved.teamName = file.text(longestTeamName);
     saved.division = readDivision(file);
     saved.longDivision = readLongDivision(file);
-    for (int* value : {&saved.racesLeft, &saved.longRacesLeft, &saved.points, &saved.longPoints}) {
-        *value = file.wholeText();
-    }
+    saved.racesLeft = file.wholeText();
+    saved.longRacesLeft = file.wholeText();
+    saved.points = tally(file);
+    saved.longPoints = tally(file);
     if (const auto sticker = file.wholeNumberOrEmpty(1, enumCount<Sponsor>)) {
         saved.sticker = static_cast<Sponsor>(*sticker - 1);
     }
@@ -259,16 +277,17 @@ std::optional<SavedGame> readSavedGame(std::string_view bytes) {
         saved.trophies[trophy].won = readTag(file);
     }
     saved.carBlock = readCarBlock(file);
-    saved.wins = file.wholeText();
-    saved.losses = file.wholeText();
+    saved.wins = tally(file);
+    saved.losses = tally(file);
     saved.score = file.decimalText();
     for (int& points : saved.opponentPoints) {
-        points = file.wholeText();
+        points = tally(file);
     }
     for (std::string& name : saved.roster) {
-        name = file.text();
+        name = file.text(longestRosterName);
     }
-    saved.opponentPower = file.wholeText();
+    // Not restored: the table's power and the rival's points, which may together pass the most of a count.
+    saved.opponentPower = static_cast<int>(file.wholeText(-intLimit, intLimit));
     saved.opponentGearing = file.decimalText();
     saved.nitrous = file.wholeNumber(0, 1) == 1;
     for (RoundState& round : saved.worldTour.values) {
@@ -283,7 +302,11 @@ std::optional<SavedGame> readSavedGame(std::string_view bytes) {
     saved.fuelContract = !file.flag();
     saved.cheater = file.flag();
     saved.lists = readCarLists(file);
-    return file.succeeded() ? std::optional(std::move(saved)) : std::nullopt;
+    // What it would write back must fit too: LF alone grows to CR LF, "5" to " 5 ".
+    if (!file.succeeded() || savedGameFile(saved).size() > largestFile) {
+        return std::nullopt;
+    }
+    return saved;
 }
 
 void showSavedGames(Game& game) {
@@ -317,7 +340,8 @@ void previewSavedGame(Game& game, std::string_view fileName) {
     if (!saved) {
         return;
     }
-    form.preview = {.teamName = saved->teamName,
+    form.preview = {.shown = true,
+                    .teamName = saved->teamName,
                     .car = savedCarPicture(saved->car),
                     .power = saved->power,
                     .money = saved->money,
@@ -334,7 +358,13 @@ void saveGame(Game& game) {
         return game.messages.tell("Nimessä ei saa olla kauttaviivoja eikä erikoismerkkejä");
     }
     const SavedGame saved = savedGameOf(game);
-    if (!writeFile(game.folder, fileName, savedGameFile(saved))) {
+    const std::string file = savedGameFile(saved);
+    if (!readSavedGame(file)) {
+        return game.messages.tell(
+            "Tilannetta ei tallennettu, koska se olisi liian suuri avattavaksi. Myy ensin "
+            "varaosia.");
+    }
+    if (!writeFile(game.folder, fileName, file)) {
         return game.messages.tell("Tilannetta ei voitu tallentaa. Kansio voi olla kirjoitussuojattu tai levy "
                                   "täynnä.");
     }
@@ -349,7 +379,8 @@ void saveGame(Game& game) {
 
 void openSavedGame(Game& game) {
     SavedGamesForm& form = game.savedGamesForm;
-    if (form.name.empty() || form.preview.teamName.empty()) {
+    // A team name may well be empty: the player can empty the box, and a code wipes it.
+    if (form.name.empty() || !form.preview.shown) {
         return game.messages.tell("Ei ole valittuna mitään!");
     }
     if (!isSavedGameName(form.name)) {

@@ -112,7 +112,7 @@ const auto codes = std::to_array<Code>({
      MarkFirst::Yes},
     {{"Sprintysviilaus"},
      [](Game& game) {
-         game.career.money += 12250;
+         addMoney(game.career.money, 12250);
          for (const Machining work : allOf<Machining>()) {
              game.career.car.machining[work].done = true; // ticked by hand: nothing is bought or withdrawn
          }

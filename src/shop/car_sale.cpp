@@ -86,7 +86,7 @@ void sellCar(Game& game) {
         return;
     }
 
-    game.career.money += *price;
+    addMoney(game.career.money, *price);
     buffer = {.lists = buffer.lists};
     dropSponsor(game.career);
     game.career.car.accessories = {};

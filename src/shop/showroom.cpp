@@ -126,7 +126,7 @@ void buyVehicle(Game& game, Vehicle vehicle) {
 }
 
 void completePurchase(Game& game, Markka price, const StockParts& stock, ShopBuffer car) {
-    game.career.money -= price;
+    addMoney(game.career.money, -price);
     car.parts = partsOf(stock);
     car.justBought = true;
     game.shop.buffer = std::move(car);

@@ -104,6 +104,38 @@ TEST(GarageFile, HandWrittenFileReadsIntoTheRightFieldsAndIsWrittenBackByteForBy
     EXPECT_EQ(garageFile(*readGarageFile(mosse)), mosse);
 }
 
+std::string withLine(std::size_t number, std::string_view replacement) {
+    std::string file;
+    std::size_t at = 0;
+    for (std::size_t line = 1; at < mosse.size(); ++line) {
+        const std::size_t end = mosse.find("\r\n", at);
+        file.append(line == number ? replacement : std::string_view(mosse).substr(at, end - at))
+            .append("\r\n");
+        at = end + 2;
+    }
+    return file;
+}
+
+TEST(GarageFile, NoTextOfTheFileIsLongerThanTheGameMakesIt) {
+    struct Case {
+        std::string what;
+        std::size_t line;
+        std::size_t letters;
+        bool read;
+    };
+    for (const Case& c : {
+             Case{"the longest part name in a slot", 5, longestPartName, true},
+             Case{"a longer part name in a slot", 5, longestPartName + 1, false},
+             Case{"a slot of a megabyte less the rest", 17, 990'000, false},
+             Case{"the longest spare part", 48, longestPartName, true},
+             Case{"a longer spare part", 48, longestPartName + 1, false},
+             Case{"a longer part on the engine list", 50, longestPartName + 1, false},
+         }) {
+        EXPECT_EQ(readGarageFile(withLine(c.line, std::string(c.letters, '\xe4'))).has_value(), c.read)
+            << c.what;
+    }
+}
+
 struct Garage : ::testing::Test {
     SeededRandom random{3};
     GameInFolder files{random};
@@ -296,6 +328,25 @@ TEST_F(Garage, TheOwnDesignComesBackWithThePictureThatTheShopHolds) {
     pickParkedCar(game, "Editoitu.tal");
     takeOutCar(game);
     EXPECT_EQ(career.car.picture, game.shop.ownCar.picture);
+}
+
+TEST_F(Garage, NoCarIsParkedOrTakenOutWhoseFileWouldNotFitBack) {
+    giveCar(Vehicle::Mosse);
+    career.car.spares.assign(40'000, "2x50mm Dellorton tuplat");
+    const CareerState before = career;
+    parkCar(game);
+    EXPECT_EQ(files.messages.last(),
+              "Autoa ei ajettu talliin, koska tiedosto olisi liian suuri avattavaksi. Myy ensin varaosia.");
+    EXPECT_EQ(career, before);
+    EXPECT_FALSE(files.has("Mosse.tal"));
+
+    // Ended by LF alone, within the limit; written back with CR LF, beyond it.
+    ParkedCar parked = *readGarageFile(mosse);
+    parked.lists.spares.assign(40'000, "2x50mm Dellorton tuplat");
+    std::string unix = garageFile(parked);
+    std::erase(unix, '\r');
+    ASSERT_LT(unix.size(), 1'000'000U);
+    EXPECT_FALSE(readGarageFile(unix));
 }
 
 TEST_F(Garage, AFailedWriteKeepsTheCar) {

@@ -241,6 +241,7 @@ struct GameFixture : ::testing::Test {
 
     void pick(const std::string& name) {
         game.savedGamesForm.name = name;
+        game.savedGamesForm.preview.shown = true;
         game.savedGamesForm.preview.teamName = "previewed";
     }
 };
@@ -437,6 +438,60 @@ TEST_F(SavedGames, ABadFileIsRefusedAndChangesNothing) {
         EXPECT_EQ(game.screen, screen) << c.what;
         EXPECT_EQ(files.contentOf("bad.sav"), c.file) << c.what;
     }
+}
+
+TEST_F(SavedGames, NoTextOfTheFileIsLongerThanTheGameMakesIt) {
+    struct Case {
+        std::string what;
+        std::size_t line;
+        std::size_t letters;
+        bool read;
+    };
+    for (const Case& c : {
+             Case{"a team name as long as a cheater's", 5, longestTeamName, true},
+             Case{"a team name one letter longer", 5, longestTeamName + 1, false},
+             Case{"a team name of 2000 letters", 5, 2000, false},
+             Case{"a team name of a megabyte less the rest", 5, 990'000, false},
+             Case{"the longest part name in a slot", 36, longestPartName, true},
+             Case{"a longer part name in a slot", 36, longestPartName + 1, false},
+             Case{"a longer spare part", 120, longestPartName + 1, false},
+             Case{"a longer part on the engine list", 123, longestPartName + 1, false},
+             Case{"the longest rival's name", 90, longestRosterName, true},
+             Case{"a longer rival's name", 98, longestRosterName + 1, false},
+         }) {
+        const std::string file = withLine(c.line, std::string(c.letters, '\xe4')); // ä, a byte in the file
+        EXPECT_EQ(readSavedGame(file).has_value(), c.read) << c.what;
+        files.put("pitka.sav", file);
+        files.messages.told.clear();
+        previewSavedGame(game, "pitka.sav");
+        EXPECT_EQ(files.messages.told.empty(), c.read) << c.what << ": the preview refuses it as damaged";
+    }
+}
+
+TEST_F(SavedGames, OnlyWhatFitsBackIntoItsFileIsReadOrSaved) {
+    // A file ended by LF alone that is read and written back with CR LF: near the limit, too long for it.
+    SavedGame saved = *readSavedGame(handWritten);
+    saved.lists.spares.assign(40'000, "2x50mm Dellorton tuplat");
+    std::string unix = savedGameFile(saved);
+    std::erase(unix, '\r');
+    ASSERT_LT(unix.size(), 1'000'000U);
+    ASSERT_GT(savedGameFile(saved).size(), 1'000'000U);
+    files.put("iso.sav", unix);
+    pick("iso.sav");
+    openSavedGame(game);
+    EXPECT_EQ(files.messages.last(),
+              "Tilannetta ei voitu lukea. Tiedosto puuttuu, on vioittunut tai liian suuri.");
+
+    // So many spares that the file would be too large to open: nothing is written, and nothing told done.
+    files.put("vanha.sav", handWritten);
+    game.career.car.spares.assign(40'000, "2x50mm Dellorton tuplat");
+    game.savedGamesForm.name = "vanha";
+    files.messages.told.clear();
+    saveGame(game);
+    EXPECT_EQ(files.messages.told,
+              std::vector<std::string>{
+                  "Tilannetta ei tallennettu, koska se olisi liian suuri avattavaksi. Myy ensin varaosia."});
+    EXPECT_EQ(files.contentOf("vanha.sav"), handWritten);
 }
 
 TEST_F(SavedGames, OpenAndDeleteTouchOnlySavedGamesOfTheFolder) {
