@@ -148,7 +148,7 @@ QImage vehicleSheet(qreal ratio) {
     sheet.fill(QColor(0x26, 0x2b, 0x31));
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font("DejaVu Sans");
+    QFont font(ui::typefaces::sans);
     font.setPixelSize(11);
     painter.setFont(font);
     int index = 0;

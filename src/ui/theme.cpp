@@ -1,7 +1,9 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -83,10 +85,24 @@ QCheckBox::indicator:checked:disabled { border-color: #6b5512; background: #6b55
 
 } // namespace
 
+const QStringList& addOwnTypefaces() {
+    static const QStringList families = [] {
+        QStringList added;
+        QDirIterator files(QStringLiteral(":/assets/fonts"), {QStringLiteral("*.ttf")});
+        while (files.hasNext()) {
+            added += QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(files.next()));
+        }
+        added.removeDuplicates();
+        return added;
+    }();
+    return families;
+}
+
 void applyTheme(QApplication& application) {
+    addOwnTypefaces();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(garagePalette());
-    QFont font("DejaVu Sans");
+    QFont font(typefaces::sans);
     font.setPointSizeF(10.5);
     QApplication::setFont(font);
     application.setStyleSheet(styleSheet);

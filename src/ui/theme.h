@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <QStringList>
 
 class QApplication;
 
@@ -17,6 +19,18 @@ inline const QColor warning{0xf4, 0xc4, 0x30};
 inline const QColor warningDark{0xb8, 0x8a, 0x12};
 } // namespace colours
 
+/// The game's own typefaces, compiled into it with its pictures, so that every text looks the same on every
+/// machine: the sans for everything, the serif for the newsprint, the monospace for the table of scores.
+namespace typefaces {
+inline const QString sans = QStringLiteral("DejaVu Sans");
+inline const QString serif = QStringLiteral("DejaVu Serif");
+inline const QString mono = QStringLiteral("DejaVu Sans Mono");
+} // namespace typefaces
+
+/// Adds the typefaces to the application's fonts, once, and names the families that they brought.
+const QStringList& addOwnTypefaces();
+
+/// The style, the palette, the style sheet and the typefaces.
 void applyTheme(QApplication& application);
 
 } // namespace sprintys::ui

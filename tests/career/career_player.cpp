@@ -328,8 +328,8 @@ void CareerPlayer::driveStrip() {
             }
         }
         handOn(stagingTick(game_));
-        if (game_.timers.staging.isRunning() && game_.strip.stagingTicks == greenTick) {
-            handOn(launchCar(game_)); // Space on the green
+        if (game_.timers.staging.isRunning() && game_.strip.stagingTicks == greenTick + reaction_) {
+            handOn(launchCar(game_)); // Space on the green, or as long after it as the player takes
             fireNitrous(game_);       // and Ctrl right after it
         }
     }

@@ -86,6 +86,9 @@ public:
     /// The main window's timer: the completion is checked.
     bool checkCompletion();
 
+    /// Staging ticks from the green light to Space on the strip; Up stays held until then.
+    void setReaction(int ticks) { reaction_ = ticks; }
+
     int racesDriven() const { return races_; }
     /// Counts the races whose tick cap ran out; a race that cannot end is a fault.
     int racesUnfinished() const { return unfinished_; }
@@ -98,6 +101,7 @@ private:
 
     Game& game_;
     InstalledParts intended_; // as the car was last built
+    int reaction_ = 0;
     int races_ = 0;
     int unfinished_ = 0;
 };

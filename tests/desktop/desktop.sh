@@ -3,6 +3,10 @@
 # windows found by their titles, and the places of the layout at that size. Sourced, after `root` and `shots`
 # are set; `game_pid` holds the program that `start_game` started.
 
+# The window titles hold letters such as "ä": the game and xdotool need a UTF-8 locale to agree on them.
+source "$root/scripts/prepare"
+use_utf8_locale || exit 1
+
 work=$(mktemp -d)
 xvfb_pid='' openbox_pid='' game_pid=''
 cleanup() {

@@ -1,3 +1,5 @@
+#include "ui/theme.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +9,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    sprintys::ui::applyTheme(application); // the windows look as the game shows them, on any machine
     return RUN_ALL_TESTS();
 }

@@ -17,10 +17,10 @@ namespace {
 constexpr const char* newsprint = R"(
 QFrame#Myyntipalsta { background: #d9d9d4; border: 1px solid #8c8c86; border-radius: 3px; }
 QFrame#Myyntipalsta QLabel { color: #1b1b1b; }
-QFrame#Myyntipalsta QLabel#Label1 { font-family: "Times New Roman"; font-size: 15pt; font-weight: bold; }
+QFrame#Myyntipalsta QLabel#Label1 { font-family: "DejaVu Serif"; font-size: 15pt; font-weight: bold; }
 QListWidget#Myynti {
     background: #f1f0ea; color: #1b1b1b; border: 1px solid #8c8c86;
-    font-family: "Times New Roman"; font-size: 11pt;
+    font-family: "DejaVu Serif"; font-size: 11pt;
     selection-background-color: #f4c430; selection-color: #14161a;
 }
 QListWidget#Myynti::item { padding: 3px 2px; border-bottom: 1px dotted #b5b4ad; }

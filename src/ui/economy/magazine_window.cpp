@@ -6,6 +6,7 @@
 #include "ui/frame.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
+#include "ui/theme.h"
 #include "ui/widgets.h"
 
 #include <QGridLayout>
@@ -39,8 +40,7 @@ MagazineWindow::MagazineWindow(Frame& frame, Gate& gate)
     article_->setObjectName("Text1");
     article_->setFrameShape(QFrame::NoFrame);
     article_->setFixedSize(440, 230);
-    QFont print("Times New Roman");
-    print.setStyleHint(QFont::Serif);
+    QFont print(typefaces::serif);
     print.setPointSizeF(11.5);
     print.setBold(true);
     article_->setFont(print);

@@ -2,9 +2,9 @@
 
 #include "shell/high_scores.h"
 #include "ui/qt_text.h"
+#include "ui/theme.h"
 #include "ui/widgets.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,7 +25,7 @@ HighScoresWindow::HighScoresWindow(QWidget* frame, Gate& gate)
     setStyleSheet("QDialog#topten { background: rgb(255, 224, 192); }"
                   " QDialog#topten QLabel { color: #2a1d12; }"
                   " QLabel#otsikko { color: #7a3a06; }");
-    QFont even = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont even(typefaces::mono);
     even.setPointSizeF(12);
     even.setBold(true);
     const int letter = QFontMetrics(even).horizontalAdvance(QLatin1Char('M'));
