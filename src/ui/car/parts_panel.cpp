@@ -219,7 +219,7 @@ QWidget* PartsPanel::makePickAndButtons() {
     add("Command28", "Asenna osa", fitSelectedSpare);
     add("Command25", "Myy", sellSelectedSpare);
     buttons->addStretch();
-    add("Command9", "Sulje", closePartsPanel);
+    leavesWithEscape(add("Command9", "Sulje", closePartsPanel));
     layout->addLayout(buttons, 1, 0, 1, 4);
     return box;
 }

@@ -166,10 +166,10 @@ QWidget* MainPage::makeButtonColumn() {
     return column;
 }
 
-void MainPage::addPanel(Window window, Panel& panel, bool overOthers) {
+void MainPage::addPanel(Window window, Panel& panel, bool stepsAside) {
     panel.setParent(this);
-    area_->addWidget(&panel, 0, 0, overOthers ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignCenter);
-    frame_.addPanel(window, panel, overOthers);
+    area_->addWidget(&panel, 0, 0, stepsAside ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignCenter);
+    frame_.addPanel(window, panel, stepsAside);
 }
 
 void MainPage::refresh(const Game& game) {
