@@ -25,6 +25,7 @@ struct SavePreview {
     int power = 0;
     Markka money = 0;
     std::optional<QuarterMileDivision> division;
+    std::string file; // that the preview was read from
 };
 
 struct SavedGamesForm {

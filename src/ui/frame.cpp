@@ -147,6 +147,13 @@ void Frame::closeEvent(QCloseEvent* event) {
     gate_.act(askToQuit);
 }
 
+QRect Frame::inSight() const {
+    if (!inSight_ || !inSight_->isVisible()) {
+        return {};
+    }
+    return {inSight_->mapToGlobal(QPoint(0, 0)), inSight_->size()};
+}
+
 void Frame::keyPressEvent(QKeyEvent* event) {
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (plain && event->key() == Qt::Key_Escape && pages_->currentWidget()) {

@@ -3,6 +3,7 @@
 #include "ui/gate.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 class QStackedWidget;
@@ -26,6 +27,11 @@ public:
 
     void refresh(const Game& game) override;
 
+    /// What a small window opens clear of where the screen has room: the date and the money.
+    void keepInSight(QWidget& widget) { inSight_ = &widget; }
+    /// Where that is on the screen, or nothing while it is not shown.
+    QRect inSight() const;
+
 signals:
     /// The game has ended: the windows are gone, and the program may end.
     void quitRequested();
@@ -48,6 +54,7 @@ private:
     QMap<Window, QWidget*> panelOf_;
     std::vector<QWidget*> panelsThatStepAside_;
     std::vector<Window> stacking_; // of the windows, back to front, as last shown
+    QPointer<QWidget> inSight_;
 };
 
 } // namespace sprintys::ui

@@ -69,7 +69,9 @@ MainPage::MainPage(Frame& frame, Gate& gate) : Backdrop("shell/garage", &frame),
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(18, 12, 18, 18);
     layout->setHorizontalSpacing(18);
-    layout->addWidget(makeStatusBar(), 0, 0, 1, 2);
+    QWidget* status = makeStatusBar();
+    layout->addWidget(status, 0, 0, 1, 2);
+    frame.keepInSight(*status);
     layout->addWidget(makeButtonColumn(), 1, 0);
     area_ = new QGridLayout;
     area_->setContentsMargins(0, 0, 0, 0);
