@@ -7,6 +7,7 @@
 #include "economy/loans.h"
 #include "economy/magazine.h"
 #include "economy/sponsors.h"
+#include "game_theme.h"
 #include "knockout/classes.h"
 #include "knockout/knockout.h"
 #include "knockout/world_tour.h"
@@ -31,6 +32,7 @@
 namespace sprintys {
 namespace {
 
+using testing::GameTheme;
 using testing::RunningGame;
 
 /// What a player can click or type into.
@@ -141,6 +143,7 @@ class CoveredControls : public ::testing::TestWithParam<QSize> {};
 // A control that another widget lies over takes no click there: the one on top does. Every window of the
 // game, in the states that a player meets, at the screen sizes the game is made for.
 TEST_P(CoveredControls, EveryControlAPlayerMeetsIsOnTopAtItsCentre) {
+    const GameTheme theme;
     RunningGame program;
     program.answerEveryBox();
     QWidget& frame = program.windows.frame();
