@@ -42,6 +42,7 @@ struct GarageForm {
     FileNames bitmaps;
     std::string bitmapName = "Kirjoita tähän nimi";
     CarPicture bitmapPreview;
+    std::string bitmapPreviewFile; // that the preview was read from
 };
 
 struct HighScore {

@@ -296,6 +296,7 @@ void GaragePanel::refresh(const Game& game) {
     level_->setText(toQt(levelName(career.difficulty.named)));
     cheater_->setVisible(career.cheater);
     showFiles(*parked_, game.garageForm.parkedCars);
+    lightFile(*parked_, game.garageForm.pickedCar);
     picked_->setText(toQt(game.garageForm.pickedCar));
 }
 

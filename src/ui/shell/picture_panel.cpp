@@ -96,6 +96,7 @@ void PicturePanel::refresh(const Game& game) {
         }
     }
     showFiles(*files_, form.bitmaps);
+    lightFile(*files_, form.bitmapPreviewFile);
     preview_->setPicture(form.bitmapPreview);
 }
 

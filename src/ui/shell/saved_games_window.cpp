@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace sprintys::ui {
@@ -154,16 +153,7 @@ void SavedGamesWindow::refresh(const Game& game) {
     save_->setEnabled(form.canSave);
     showFiles(*files_, form.files);
     const SavePreview& preview = form.preview;
-    // The file of the preview is the one lit in the list, and none is lit without a preview.
-    const QList<QListWidgetItem*> previewed = files_->findItems(toQt(preview.file), Qt::MatchExactly);
-    const int row = preview.file.empty() || previewed.isEmpty() ? -1 : files_->row(previewed.front());
-    if (files_->currentRow() != row || (row >= 0 && !files_->item(row)->isSelected())) {
-        const QSignalBlocker block(files_);
-        files_->setCurrentRow(row);
-        if (row < 0) {
-            files_->clearSelection();
-        }
-    }
+    lightFile(*files_, preview.file); // none without a preview
     team_->setText(toQt(preview.teamName));
     car_->setPicture(preview.car);
     power_->setText(QString::number(preview.power));
