@@ -26,6 +26,7 @@ struct SavePreview {
     int power = 0;
     Markka money = 0;
     std::optional<QuarterMileDivision> division;
+    std::string file; // that the preview was read from
 };
 
 struct SavedGamesForm {
@@ -42,6 +43,7 @@ struct GarageForm {
     FileNames bitmaps;
     std::string bitmapName = "Kirjoita tähän nimi";
     CarPicture bitmapPreview;
+    std::string bitmapPreviewFile; // that the preview was read from
 };
 
 struct HighScore {

@@ -64,6 +64,7 @@ void pickBitmap(Game& game, std::string_view fileName) {
     form.bitmapName = fileName;
     if (auto picture = loadCarBodyBitmap(game, fileName)) {
         form.bitmapPreview = std::move(*picture);
+        form.bitmapPreviewFile = fileName;
     }
 }
 

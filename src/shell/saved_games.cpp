@@ -345,7 +345,8 @@ void previewSavedGame(Game& game, std::string_view fileName) {
                     .car = savedCarPicture(saved->car),
                     .power = saved->power,
                     .money = saved->money,
-                    .division = saved->division};
+                    .division = saved->division,
+                    .file = form.name};
 }
 
 void saveGame(Game& game) {

@@ -36,4 +36,18 @@ void showFiles(QListWidget& list, const FileNames& files) {
     }
 }
 
+void lightFile(QListWidget& list, const std::string& file) {
+    const QList<QListWidgetItem*> named = list.findItems(toQt(file), Qt::MatchExactly);
+    const int row = file.empty() || named.isEmpty() ? -1 : list.row(named.front());
+    if (list.currentRow() == row &&
+        (row < 0 ? list.selectedItems().isEmpty() : list.item(row)->isSelected())) {
+        return;
+    }
+    const QSignalBlocker block(&list);
+    list.setCurrentRow(row);
+    if (row < 0) {
+        list.clearSelection();
+    }
+}
+
 } // namespace sprintys::ui

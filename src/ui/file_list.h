@@ -17,4 +17,7 @@ void onFilePicked(QListWidget& list, const std::function<void(const QString&)>& 
 /// Shows the files. The pick stays where the player left it while the files stay the same.
 void showFiles(QListWidget& list, const FileNames& files);
 
+/// Lights the file that the window shows as picked, or none for an empty name or one not in the list.
+void lightFile(QListWidget& list, const std::string& file);
+
 } // namespace sprintys::ui

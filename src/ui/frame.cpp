@@ -3,8 +3,11 @@
 #include "shell/main_window.h"
 #include "ui/car_picture_box.h"
 #include "ui/pictures.h"
+#include "ui/widgets.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -48,12 +51,22 @@ void Frame::addWindow(Window window, QWidget& window_) {
     windowOf_.insert(window, &window_);
 }
 
-void Frame::addPanel(Window window, QWidget& panel, bool overOthers) {
+void Frame::addPanel(Window window, QWidget& panel, bool stepsAside) {
     panelOf_.insert(window, &panel);
-    if (overOthers) {
-        panelsOverOthers_.push_back(&panel);
+    if (stepsAside) {
+        panelsThatStepAside_.push_back(&panel);
     }
     panel.hide();
+}
+
+bool Frame::anotherPanelShown(const Game& game, const QWidget& panel) const {
+    for (auto other = panelOf_.cbegin(); other != panelOf_.cend(); ++other) {
+        if (other.value() != &panel && other.value()->parentWidget() == panel.parentWidget() &&
+            game.screen.isShown(other.key())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Frame::refresh(const Game& game) {
@@ -66,16 +79,16 @@ void Frame::refresh(const Game& game) {
         return;
     }
     for (auto panel = panelOf_.cbegin(); panel != panelOf_.cend(); ++panel) {
-        const bool shown = game.screen.isShown(panel.key());
+        const bool stepsAside =
+            std::ranges::find(panelsThatStepAside_, panel.value()) != panelsThatStepAside_.end();
+        const bool shown =
+            game.screen.isShown(panel.key()) && !(stepsAside && anotherPanelShown(game, *panel.value()));
         if (panel.value()->isVisible() != shown) {
             panel.value()->setVisible(shown);
             if (shown) {
                 panel.value()->raise();
             }
         }
-    }
-    for (QWidget* panel : panelsOverOthers_) {
-        panel->raise();
     }
     showPage(game);
     showWindows(game);
@@ -132,6 +145,30 @@ void Frame::showWindows(const Game& game) {
 void Frame::closeEvent(QCloseEvent* event) {
     event->ignore();
     gate_.act(askToQuit);
+}
+
+QRect Frame::inSight() const {
+    if (!inSight_ || !inSight_->isVisible()) {
+        return {};
+    }
+    return {inSight_->mapToGlobal(QPoint(0, 0)), inSight_->size()};
+}
+
+void Frame::keyPressEvent(QKeyEvent* event) {
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && event->key() == Qt::Key_Escape && pages_->currentWidget()) {
+        if (QPushButton* leave = escapeButton(*pages_->currentWidget())) {
+            leave->click();
+            return event->accept();
+        }
+    }
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget()); focused && focused->isEnabled()) {
+            focused->click();
+            return event->accept();
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace sprintys::ui

@@ -3,6 +3,7 @@
 #include "ui/gate.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 class QStackedWidget;
@@ -19,11 +20,17 @@ public:
     void addPage(Window window, QWidget& page);
     /// A window of its own over the frame. Closing it from its title bar is for the window to handle.
     void addWindow(Window window, QWidget& window_);
-    /// A panel inside a page, shown and hidden with the game. One that lies over the others stays on top of
-    /// them whichever opens later.
-    void addPanel(Window window, QWidget& panel, bool overOthers = false);
+    /// A panel inside a page, shown and hidden with the game; the one opened last lies on top. One that
+    /// steps aside stays open, but out of sight while another panel of its page is shown, so that it covers
+    /// none of them and none of them covers it.
+    void addPanel(Window window, QWidget& panel, bool stepsAside = false);
 
     void refresh(const Game& game) override;
+
+    /// What a small window opens clear of where the screen has room: the date and the money.
+    void keepInSight(QWidget& widget) { inSight_ = &widget; }
+    /// Where that is on the screen, or nothing while it is not shown.
+    QRect inSight() const;
 
 signals:
     /// The game has ended: the windows are gone, and the program may end.
@@ -31,18 +38,23 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// What no control of the page took: Esc presses the page's close or leave button, Enter the focused
+    /// button, as in the small windows.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showPage(const Game& game);
     void showWindows(const Game& game);
+    bool anotherPanelShown(const Game& game, const QWidget& panel) const;
 
     Gate& gate_;
     QStackedWidget* pages_;
     QMap<Window, QWidget*> pageOf_;
     QMap<Window, QWidget*> windowOf_;
     QMap<Window, QWidget*> panelOf_;
-    std::vector<QWidget*> panelsOverOthers_;
+    std::vector<QWidget*> panelsThatStepAside_;
     std::vector<Window> stacking_; // of the windows, back to front, as last shown
+    QPointer<QWidget> inSight_;
 };
 
 } // namespace sprintys::ui

@@ -1,5 +1,6 @@
 #include "ui/small_window.h"
 
+#include "ui/frame.h"
 #include "ui/pictures.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,14 @@ void SmallWindow::showEvent(QShowEvent* event) {
                            ->availableGeometry();
     QRect placed = frameGeometry();
     placed.moveCenter(room.center());
+    // Below the date and the money where it fits there, else as low as the screen allows.
+    auto* frame = qobject_cast<Frame*>(parentWidget());
+    if (const QRect sight = frame ? frame->inSight() : QRect(); sight.isValid() && placed.intersects(sight)) {
+        // A window not shown yet knows nothing of its title bar: that of the frame tells.
+        const int titleBar = frame->geometry().top() - frame->frameGeometry().top();
+        const int below = sight.bottom() + 6 + titleBar;
+        placed.moveTop(std::max(room.top(), std::min(below, room.bottom() - placed.height() - titleBar)));
+    }
     move(placed.topLeft());
 }
 

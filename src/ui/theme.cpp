@@ -53,9 +53,19 @@ QToolTip { color: #14161a; background: #fbefc0; border: 1px solid #8a6d12; paddi
 QMessageBox { background: #2b3138; }
 QMessageBox QLabel { color: #ece8dc; }
 QMessageBox QDialogButtonBox { min-width: 300px; }
-QScrollBar:horizontal { height: 18px; background: #111316; border: 1px solid #0b0d0f; }
-QScrollBar::handle:horizontal { background: #f4c430; min-width: 30px; border-radius: 3px; }
+QScrollBar:horizontal { height: 20px; margin: 0 20px; background: #111316; border: 1px solid #0b0d0f; }
+QScrollBar::handle:horizontal { background: #f4c430; min-width: 26px; border-radius: 3px; }
+QScrollBar::handle:disabled { background: #4a525b; }
 QScrollBar:focus { border: 1px solid #f4c430; }
+QScrollBar::sub-line:horizontal, QScrollBar::add-line:horizontal {
+    subcontrol-origin: margin; width: 20px; border: 1px solid #0b0d0f;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a525b, stop:1 #262b31);
+}
+QScrollBar::sub-line:horizontal { subcontrol-position: left; }
+QScrollBar::add-line:horizontal { subcontrol-position: right; }
+QScrollBar::sub-line:pressed, QScrollBar::add-line:pressed { background: #1c2025; }
+QScrollBar::left-arrow { image: url(:/assets/setup/arrow_left.svg); width: 14px; height: 14px; }
+QScrollBar::right-arrow { image: url(:/assets/setup/arrow_right.svg); width: 14px; height: 14px; }
 QFrame[role="panel"] {
     border: 2px solid #f4c430; border-radius: 8px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #262b31, stop:1 #16191d);

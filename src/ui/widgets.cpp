@@ -191,6 +191,34 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     return result;
 }
 
+namespace {
+constexpr const char* leavesProperty = "leavesWithEscape";
+
+int depthOf(const QWidget* widget) {
+    int depth = 0;
+    for (; widget; widget = widget->parentWidget()) {
+        ++depth;
+    }
+    return depth;
+}
+} // namespace
+
+QPushButton* leavesWithEscape(QPushButton* button) {
+    button->setProperty(leavesProperty, true);
+    return button;
+}
+
+QPushButton* escapeButton(QWidget& page) {
+    QPushButton* found = nullptr;
+    for (QPushButton* candidate : page.findChildren<QPushButton*>()) {
+        if (candidate->property(leavesProperty).toBool() && candidate->isVisible() &&
+            candidate->isEnabled() && (!found || depthOf(candidate) > depthOf(found))) {
+            found = candidate;
+        }
+    }
+    return found;
+}
+
 QLabel* label(const QString& text, QWidget* parent, const char* role) {
     auto* result = new QLabel(text, parent);
     result->setTextFormat(Qt::PlainText);

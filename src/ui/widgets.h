@@ -85,6 +85,12 @@ QPushButton* pictureButton(const QString& name, const QString& caption, const QS
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent);
 
+/// Marks the button that closes or leaves its panel or page: Esc presses it there.
+QPushButton* leavesWithEscape(QPushButton* button);
+
+/// The button that Esc presses on this page: the shown, enabled one of the innermost panel, or none.
+QPushButton* escapeButton(QWidget& page);
+
 QLabel* label(const QString& text, QWidget* parent, const char* role = nullptr);
 
 /// Shows what the game holds in a box whose typing stops at `longestTyped` letters. The game may hold a

@@ -81,6 +81,23 @@ key_in() {
 grab() { import -window "$1" -crop "$2" +repage "$shots/$3.png"; }
 same_picture() { [[ $(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1 || true) == 0 ]]; }
 
+# Tab moves the keyboard's focus on in a window, and the control it reaches is framed in yellow: prints
+# that control's box in the window's pixels, "WIDTH HEIGHT X Y", found where the new frame appears on the
+# screen, whatever the fonts make of the layout.
+tab_to_next() {
+    local yellow='#f4c430'
+    import -window "$1" "$work/focus_before.png"
+    key_in "$1" Tab
+    sleep 0.3
+    import -window "$1" "$work/focus_after.png"
+    convert "$work/focus_after.png" -fuzz 2% -fill black +opaque "$yellow" -fill white -opaque "$yellow" \
+        "$work/focus_new.png"
+    convert "$work/focus_before.png" -fuzz 2% -fill black +opaque "$yellow" -fill white -opaque "$yellow" \
+        -negate "$work/focus_old.png"
+    convert "$work/focus_new.png" "$work/focus_old.png" -compose multiply -composite -trim \
+        -format '%w %h %X %Y' info: | tr -d '+'
+}
+
 # Answers the message box "Sprintys" that is open with Return, again while it stays.
 answer_box() {
     local box try

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program on an X server of its own, with a window manager and real mouse and key events:
-# a new game, a car from the dealer, a quarter mile with Up held, a 1000 m race, a save, "Lopeta peli",
-# then the program once more, opening that save.
+# a new game, a car from the dealer (left with Esc), a sponsor signed with a click on its logo, a quarter
+# mile with Up held, a 1000 m race, a save, "Lopeta peli", then the program once more, opening that save.
 #
 #   tests/desktop/play_through.sh [EXECUTABLE]
 #
@@ -61,11 +61,37 @@ for x in "${bay_x[@]}"; do
 done
 [[ $bought == yes ]] || fail "no car could be bought"
 step "  bought the car of the bay at x $x"
-click_in "$frame" 1709 1010 # "Sulje"
-wait_window "$main_title" 10 >/dev/null || fail "the shop did not close"
+key_in "$frame" Escape # as "Sulje" does
+wait_window "$main_title" 10 >/dev/null || fail "Esc did not leave the shop"
 sleep 0.3
 grab "$frame" "$money_region" money_after_purchase
 same_picture money_at_start money_after_purchase && fail "the money did not change with the purchase"
+
+# --- a sponsor, its logo clicked with the mouse ----------------------------------------------------------
+step "a sponsor from Sopimukset"
+sponsors_title="      Sponsorit ja Sopimukset"
+open_from_main $button_x $sopimukset_y "$sponsors_title"
+sponsors=$(window_named "$sponsors_title")
+sleep 0.3
+# The first logo has the focus as the window opens; Tab takes it to the second, which shows where that logo is.
+read -r logo_w logo_h logo_x logo_y <<<"$(tab_to_next "$sponsors")"
+((logo_w > 20 && logo_h > 20 && logo_w < 3 * logo_h)) || fail "no logo took the focus ($logo_w x $logo_h)"
+click_in "$sponsors" $((logo_x + logo_w / 2)) $((logo_y + logo_h / 2))
+sleep 0.3
+# On through the rest of the logos to the first wide button, "Hyväksy", pressed with the mouse too.
+signed=no
+for _ in $(seq 30); do
+    read -r sign_w sign_h sign_x sign_y <<<"$(tab_to_next "$sponsors")"
+    if ((sign_h > 10 && sign_h < logo_h - 8 && sign_w > 2 * sign_h)); then
+        click_in "$sponsors" $((sign_x + sign_w / 2)) $((sign_y + sign_h / 2))
+        answer_box
+        signed=yes
+        break
+    fi
+done
+[[ $signed == yes ]] || fail "\"Hyväksy\" was not found"
+key_in "$sponsors" Escape
+wait_gone "$sponsors_title" 10 || fail "Esc did not close the sponsors' window"
 
 # --- a 1000 m race, first: a part that the quarter mile's strain breaks would keep the car off the road ---
 step "a 1000 m race"
@@ -92,6 +118,10 @@ xdotool type --delay 40 "ajo1"
 click_in "$saves" 617 30 # "Tallenna tilanne"
 answer_box
 [[ -s $work/saves/ajo1.sav ]] || fail "no ajo1.sav was written"
+# Line 12 is the sponsor's sticker, line 13 its fee a race.
+sticker=$(sed -n 12p "$work/saves/ajo1.sav" | tr -d '\r')
+[[ -n $sticker ]] || fail "the saved game has no sponsor: the click on its logo did not sign one"
+step "  the sponsor's sticker is number $sticker, its fee $(sed -n 13p "$work/saves/ajo1.sav" | tr -d '\r') mk"
 step "  ajo1.sav, $(wc -l <"$work/saves/ajo1.sav") lines"
 key_in "$saves" Escape
 wait_gone "Tallenna / Avaa Tilanne" 10 || fail "the saved-game window did not close"

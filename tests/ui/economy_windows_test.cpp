@@ -155,7 +155,7 @@ TEST_F(Coupon, ACouponOfThreePicksIsHandedInAndPaidFor) {
 
 using Loans = OnTheMainWindow;
 
-TEST_F(Loans, TheBanknoteOpensTheLoansOverTheOtherPanels) {
+TEST_F(Loans, TheBanknoteOpensTheLoansWhichStepAsideForThePanelsOpenedAfterThem) {
     QWidget* banknote = find("Sprintys", "Picture37");
     EXPECT_EQ(banknote->toolTip(), "Haluatko lainata rahaa??");
     QTest::mouseClick(banknote, Qt::LeftButton);
@@ -163,12 +163,15 @@ TEST_F(Loans, TheBanknoteOpensTheLoansOverTheOtherPanels) {
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(find<QLabel>("Sprintys", "Label14")->toolTip(), "Keskiluokan korko ja takaisinmaksu");
 
+    // The garage does not close the loans: they wait out of sight under it, and come back with its "Sulje".
     QTest::mouseClick(find("Sprintys", "Command7"), Qt::LeftButton);
     QWidget* garage = find("Sprintys", "talli2");
     ASSERT_TRUE(garage->isVisible());
-    EXPECT_TRUE(panel->isVisible());
-    const QObjectList& stack = panel->parentWidget()->children();
-    EXPECT_GT(stack.indexOf(panel), stack.indexOf(garage)); // later children lie on top
+    EXPECT_TRUE(program.game.screen.isShown(Window::LoanPanel));
+    EXPECT_FALSE(panel->isVisible());
+    QTest::mouseClick(find("Sprintys", "Command8"), Qt::LeftButton);
+    EXPECT_FALSE(garage->isVisible());
+    ASSERT_TRUE(panel->isVisible());
 
     const Markka before = money();
     QTest::mouseClick(find("Sprintys", "laina2"), Qt::LeftButton);

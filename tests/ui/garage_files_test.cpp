@@ -100,5 +100,37 @@ TEST_F(GarageFiles, AnExportedPictureGoesBackOntoTheCarWithoutItsGround) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+// A list lights the file that the panel shows as picked, also after a new file has joined the list.
+TEST_F(GarageFiles, TheListsLightThePickedFileAsTheyGrow) {
+    const auto lit = [](QListWidget* list) {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        return selected.isEmpty() ? QString() : selected.front()->text();
+    };
+    auto* parked = program.find<QListWidget>("Sprintys", "talli");
+    click("Command27");
+    clickFile(parked, "Mosse.tal");
+    program.gate.act([](Game& game) { setCarPicture(game, Vehicle::Mazda323); });
+    click("Command27");
+    ASSERT_EQ(parked->count(), 2);
+    EXPECT_EQ(lit(parked), "Mosse.tal");
+    EXPECT_EQ(program.find<QLabel>("Sprintys", "valittu")->text(), "Mosse.tal");
+
+    program.gate.act([](Game& game) { setCarPicture(game, Vehicle::Mosse); });
+    click("Command31");
+    auto* pictures = program.find<QWidget>("Sprintys", "editoi")->findChild<QListWidget*>("File1");
+    auto* name = program.find<QLineEdit>("Sprintys", "valittu2");
+    name->selectAll();
+    QTest::keyClicks(name, "b");
+    click("Command32");
+    EXPECT_EQ(lit(pictures), ""); // no preview yet
+    clickFile(pictures, "b.bmp");
+    EXPECT_EQ(lit(pictures), "b.bmp");
+    name->selectAll();
+    QTest::keyClicks(name, "a");
+    click("Command32");
+    ASSERT_EQ(pictures->count(), 2);
+    EXPECT_EQ(lit(pictures), "b.bmp"); // the file of the preview, not the one just written
+}
+
 } // namespace
 } // namespace sprintys

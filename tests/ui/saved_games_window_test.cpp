@@ -88,5 +88,46 @@ TEST(SavedGamesWindow, SuljeFromTheStartWindowGoesToTheMainWindowWithoutTheLoade
     EXPECT_TRUE(program.windows.frame().isVisible());
 }
 
+// The lit file and the preview name the same file, or neither is shown: a save lights nothing new.
+TEST(SavedGamesWindow, TheLitFileIsTheOneThePreviewShows) {
+    OwnFolder folder;
+    RunningGame program;
+    program.game.folder = folder.path();
+    program.answerEveryBox();
+    startNewGame(program);
+    QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command22"), Qt::LeftButton);
+    auto* name = program.find<QLineEdit>("Asetukset", "savenimi");
+    auto* save = program.find<QPushButton>("Asetukset", "Command1");
+    auto* files = program.find<QListWidget>("Asetukset", "File1");
+    auto* team = program.find<QLabel>("Asetukset", "nimesi");
+    const auto lit = [files] {
+        const QList<QListWidgetItem*> selected = files->selectedItems();
+        return selected.isEmpty() ? QString() : selected.front()->text();
+    };
+    for (const char* saved : {"b", "d"}) {
+        name->selectAll();
+        QTest::keyClicks(name, saved);
+        QTest::mouseClick(save, Qt::LeftButton);
+    }
+    EXPECT_EQ(lit(), "");
+    EXPECT_EQ(team->text(), "");
+
+    clickFile(files, "d.sav");
+    EXPECT_EQ(lit(), "d.sav");
+    EXPECT_EQ(team->text(), "Pelaaja");
+    for (const char* saved : {"a", "c", "e"}) { // before, between and after it in the list
+        name->selectAll();
+        QTest::keyClicks(name, saved);
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(files->count(), saved[0] == 'a' ? 3 : saved[0] == 'c' ? 4 : 5);
+        EXPECT_EQ(lit(), "d.sav") << saved;
+    }
+    clickFile(files, "d.sav");
+    QTest::mouseClick(program.find<QPushButton>("Asetukset", "Command5"), Qt::LeftButton); // "Poista tilanne"
+    EXPECT_FALSE(folder.has("d.sav"));
+    EXPECT_EQ(lit(), "");
+    EXPECT_EQ(team->text(), "");
+}
+
 } // namespace
 } // namespace sprintys

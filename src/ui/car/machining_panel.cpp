@@ -112,7 +112,7 @@ MachiningPanel::MachiningPanel(MainPage& page, Gate& gate) : Panel("työstö", "
         const int index = static_cast<int>(indexOf(work));
         layout->addWidget(box, 1 + index % perColumn, index / perColumn * 2, 1, 2);
     }
-    QPushButton* close = button("Command11", "Sulje", this);
+    QPushButton* close = leavesWithEscape(button("Command11", "Sulje", this));
     close->setMinimumWidth(120);
     connect(close, &QPushButton::clicked, this, [this] { gate_.act(closeMachiningPanel); });
     layout->addWidget(close, perColumn, 2, 1, 2, Qt::AlignRight | Qt::AlignBottom);

@@ -33,7 +33,7 @@ QPushButton[role="slot"]:focus { border: 2px solid #f4c430; }
 QComboBox {
     padding: 3px 8px; border: 1px solid #0b0d0f; border-radius: 4px; color: #ece8dc; background: #111316;
 }
-QComboBox:hover, QComboBox:focus { border: 1px solid #f4c430; }
+QComboBox:focus { border: 1px solid #f4c430; } /* not on hover: a list's popup leaves that behind */
 QComboBox:disabled { color: #5c6167; background: #1e2125; border-color: #23262a; }
 QComboBox QAbstractItemView {
     background: #111316; color: #ece8dc; selection-background-color: #f4c430; selection-color: #14161a;
@@ -219,7 +219,7 @@ QWidget* PartsPanel::makePickAndButtons() {
     add("Command28", "Asenna osa", fitSelectedSpare);
     add("Command25", "Myy", sellSelectedSpare);
     buttons->addStretch();
-    add("Command9", "Sulje", closePartsPanel);
+    leavesWithEscape(add("Command9", "Sulje", closePartsPanel));
     layout->addLayout(buttons, 1, 0, 1, 4);
     return box;
 }

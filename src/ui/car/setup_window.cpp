@@ -27,23 +27,14 @@ QPushButton[role="help"]:focus { border-color: #f4c430; }
 QPushButton#maavara1, QPushButton#maavara2 {
     font-size: 14pt; background: #111316; border: 1px solid #0b0d0f; min-width: 40px;
 }
-QScrollBar:horizontal { height: 20px; margin: 0 20px; background: #111316; border: 1px solid #0b0d0f; }
 QScrollBar:vertical { width: 20px; margin: 20px 0; background: #111316; border: 1px solid #0b0d0f; }
-QScrollBar::handle:horizontal { background: #f4c430; min-width: 26px; border-radius: 3px; }
 QScrollBar::handle:vertical { background: #f4c430; min-height: 26px; border-radius: 3px; }
-QScrollBar::handle:disabled { background: #4a525b; }
-QScrollBar:focus { border: 1px solid #f4c430; }
-QScrollBar::sub-line, QScrollBar::add-line {
-    subcontrol-origin: margin; width: 20px; height: 20px; border: 1px solid #0b0d0f;
+QScrollBar::sub-line:vertical, QScrollBar::add-line:vertical {
+    subcontrol-origin: margin; height: 20px; border: 1px solid #0b0d0f;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a525b, stop:1 #262b31);
 }
-QScrollBar::sub-line:horizontal { subcontrol-position: left; }
-QScrollBar::add-line:horizontal { subcontrol-position: right; }
 QScrollBar::sub-line:vertical { subcontrol-position: top; }
 QScrollBar::add-line:vertical { subcontrol-position: bottom; }
-QScrollBar::sub-line:pressed, QScrollBar::add-line:pressed { background: #1c2025; }
-QScrollBar::left-arrow { image: url(:/assets/setup/arrow_left.svg); width: 14px; height: 14px; }
-QScrollBar::right-arrow { image: url(:/assets/setup/arrow_right.svg); width: 14px; height: 14px; }
 QScrollBar::up-arrow { image: url(:/assets/setup/arrow_up.svg); width: 14px; height: 14px; }
 QScrollBar::down-arrow { image: url(:/assets/setup/arrow_down.svg); width: 14px; height: 14px; }
 QCheckBox { color: #ece8dc; spacing: 8px; }

@@ -49,7 +49,7 @@ LoanPanel::LoanPanel(MainPage& page, Gate& gate)
     bottom->addSpacing(4);
     bottom->addWidget(label("mk", this, "status"));
     bottom->addStretch();
-    QPushButton* leave = button("Command37", "Poistu", this);
+    QPushButton* leave = leavesWithEscape(button("Command37", "Poistu", this));
     connect(leave, &QPushButton::clicked, this, [this] { gate_.act(closeLoanPanel); });
     bottom->addWidget(leave);
     layout->addLayout(bottom, 5, 0, 1, 3);

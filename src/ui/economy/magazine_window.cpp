@@ -40,6 +40,9 @@ MagazineWindow::MagazineWindow(Frame& frame, Gate& gate)
     article_->setObjectName("Text1");
     article_->setFrameShape(QFrame::NoFrame);
     article_->setFixedSize(440, 230);
+    // It takes typing (the article is the player's to change), but only once clicked: an issue opens to be
+    // read, with no caret blinking in its text.
+    article_->setFocusPolicy(Qt::ClickFocus);
     QFont print(typefaces::serif);
     print.setPointSizeF(11.5);
     print.setBold(true);

@@ -95,6 +95,7 @@ QWidget* SponsorWindow::makeLogos() {
                                  " background: rgba(255, 255, 255, 8); }");
             grid->addWidget(place, row, column);
             grid->addWidget(logo, row, column);
+            logo->raise(); // over its place, so that the click reaches it
         }
     }
     return box;

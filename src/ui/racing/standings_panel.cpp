@@ -99,7 +99,7 @@ StandingsPanel::StandingsPanel(MainPage& page, Gate& gate)
     QPushButton* longDistance = button("Command24", "Pitkä matka", this);
     connect(longDistance, &QPushButton::clicked, this,
             [this] { gate_.act([](Game& g) { showLeague(g, League::LongDistance); }); });
-    QPushButton* close = button("Command13", "Sulje", this);
+    QPushButton* close = leavesWithEscape(button("Command13", "Sulje", this));
     connect(close, &QPushButton::clicked, this, [this] { gate_.act(closeStandings); });
     // The two leagues side by side, and under them the sabotage and the close button.
     auto* buttons = new QGridLayout;

@@ -97,12 +97,19 @@ GaragePanel::GaragePanel(MainPage& page, Gate& gate) : Panel("talli2", "Talli", 
     layout->setHorizontalSpacing(26);
     layout->setVerticalSpacing(14);
     layout->addWidget(makeTeamAndCar(), 0, 0, 2, 1);
-    layout->addWidget(makeShelf(), 0, 1);
-    layout->addWidget(makeRecord(), 1, 1);
+    shelf_ = makeShelf();
+    record_ = makeRecord();
+    layout->addWidget(shelf_, 0, 1);
+    layout->addWidget(record_, 1, 1);
     layout->addWidget(makeGarageFiles(), 0, 2, 2, 1);
-    // Over the shelf and the record while it is open.
+    // In the place of the shelf and the record while it is open; they keep their room meanwhile.
     layout->addWidget(new PicturePanel(this, gate), 0, 1, 2, 1);
-    QPushButton* close = button("Command8", "Sulje", this);
+    for (QWidget* under : {shelf_, record_}) {
+        QSizePolicy keepsItsPlace = under->sizePolicy();
+        keepsItsPlace.setRetainSizeWhenHidden(true);
+        under->setSizePolicy(keepsItsPlace);
+    }
+    QPushButton* close = leavesWithEscape(button("Command8", "Sulje", this));
     connect(close, &QPushButton::clicked, this, [this] { gate_.act(closeGarage); });
     layout->addWidget(close, 2, 2, Qt::AlignRight);
     page.addPanel(Window::GaragePanel, *this);
@@ -255,6 +262,9 @@ void GaragePanel::refresh(const Game& game) {
     if (!isVisible() && !game.screen.isShown(Window::GaragePanel)) {
         return;
     }
+    const bool picturesOpen = game.screen.isShown(Window::PicturePanel);
+    shelf_->setVisible(!picturesOpen);
+    record_->setVisible(!picturesOpen);
     const CareerState& career = game.career;
     showTypedText(team_, toQt(career.teamName), longestTypedTeamName);
     car_->setPicture(career.car.picture);
@@ -286,6 +296,7 @@ void GaragePanel::refresh(const Game& game) {
     level_->setText(toQt(levelName(career.difficulty.named)));
     cheater_->setVisible(career.cheater);
     showFiles(*parked_, game.garageForm.parkedCars);
+    lightFile(*parked_, game.garageForm.pickedCar);
     picked_->setText(toQt(game.garageForm.pickedCar));
 }
 

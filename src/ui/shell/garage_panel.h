@@ -33,6 +33,8 @@ private:
     QLabel* sticker_ = nullptr;
     QLineEdit* fee_ = nullptr;
     EnumArray<Trophy, QLabel*> trophies_{};
+    QWidget* shelf_ = nullptr;
+    QWidget* record_ = nullptr;
     QListWidget* log_ = nullptr;
     QLabel* wins_ = nullptr;
     QLabel* losses_ = nullptr;

@@ -69,7 +69,9 @@ MainPage::MainPage(Frame& frame, Gate& gate) : Backdrop("shell/garage", &frame),
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(18, 12, 18, 18);
     layout->setHorizontalSpacing(18);
-    layout->addWidget(makeStatusBar(), 0, 0, 1, 2);
+    QWidget* status = makeStatusBar();
+    layout->addWidget(status, 0, 0, 1, 2);
+    frame.keepInSight(*status);
     layout->addWidget(makeButtonColumn(), 1, 0);
     area_ = new QGridLayout;
     area_->setContentsMargins(0, 0, 0, 0);
@@ -166,10 +168,10 @@ QWidget* MainPage::makeButtonColumn() {
     return column;
 }
 
-void MainPage::addPanel(Window window, Panel& panel, bool overOthers) {
+void MainPage::addPanel(Window window, Panel& panel, bool stepsAside) {
     panel.setParent(this);
-    area_->addWidget(&panel, 0, 0, overOthers ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignCenter);
-    frame_.addPanel(window, panel, overOthers);
+    area_->addWidget(&panel, 0, 0, stepsAside ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignCenter);
+    frame_.addPanel(window, panel, stepsAside);
 }
 
 void MainPage::refresh(const Game& game) {

@@ -19,9 +19,9 @@ class MainPage final : public Backdrop, public View {
 public:
     MainPage(Frame& frame, Gate& gate);
 
-    /// Lays a panel over the page's area; the game shows and hides it. One that lies over the others keeps
-    /// to the top left, under the money.
-    void addPanel(Window window, Panel& panel, bool overOthers = false);
+    /// Lays a panel over the page's area; the game shows and hides it. One that steps aside for the others
+    /// keeps to the top left, under the money.
+    void addPanel(Window window, Panel& panel, bool stepsAside = false);
 
     void refresh(const Game& game) override;
 

@@ -51,7 +51,7 @@ PicturePanel::PicturePanel(QWidget* garage, Gate& gate) : QFrame(garage), gate_(
     connect(importIt, &QPushButton::clicked, this, [this] { gate_.act(importCarPicture); });
     QPushButton* info = button("Command34", "Infoa??", this);
     connect(info, &QPushButton::clicked, this, [this] { gate_.act(explainPictureFiles); });
-    QPushButton* close = button("Command35", "Sulje editointi", this);
+    QPushButton* close = leavesWithEscape(button("Command35", "Sulje editointi", this));
     connect(close, &QPushButton::clicked, this, [this] { gate_.act(closePicturePanel); });
 
     auto* layout = new QGridLayout(this);
@@ -96,6 +96,7 @@ void PicturePanel::refresh(const Game& game) {
         }
     }
     showFiles(*files_, form.bitmaps);
+    lightFile(*files_, form.bitmapPreviewFile);
     preview_->setPicture(form.bitmapPreview);
 }
 

@@ -153,6 +153,7 @@ void SavedGamesWindow::refresh(const Game& game) {
     save_->setEnabled(form.canSave);
     showFiles(*files_, form.files);
     const SavePreview& preview = form.preview;
+    lightFile(*files_, preview.file); // none without a preview
     team_->setText(toQt(preview.teamName));
     car_->setPicture(preview.car);
     power_->setText(QString::number(preview.power));

@@ -136,7 +136,7 @@ QWidget* ShopPage::makeDesk() {
     connect(editor, &QPushButton::clicked, this, [this] { gate_.act(openEditor); });
     pointWith(editor, pointAtEditorButton);
     layout->addWidget(editor);
-    QPushButton* close = button("Command6", "Sulje", desk);
+    QPushButton* close = leavesWithEscape(button("Command6", "Sulje", desk));
     connect(close, &QPushButton::clicked, this, [this] { gate_.act(closeShop); });
     pointWith(close, pointAtCloseButton);
     layout->addWidget(close);
