@@ -1,5 +1,6 @@
 #include "shell/garage.h"
 #include "shell/main_window.h"
+#include "support/file_edits.h"
 #include "support/finnish_numbers.h"
 #include "support/game_in_folder.h"
 
@@ -105,15 +106,7 @@ TEST(GarageFile, HandWrittenFileReadsIntoTheRightFieldsAndIsWrittenBackByteForBy
 }
 
 std::string withLine(std::size_t number, std::string_view replacement) {
-    std::string file;
-    std::size_t at = 0;
-    for (std::size_t line = 1; at < mosse.size(); ++line) {
-        const std::size_t end = mosse.find("\r\n", at);
-        file.append(line == number ? replacement : std::string_view(mosse).substr(at, end - at))
-            .append("\r\n");
-        at = end + 2;
-    }
-    return file;
+    return testing::withLine(mosse, number, replacement);
 }
 
 TEST(GarageFile, NoTextOfTheFileIsLongerThanTheGameMakesIt) {

@@ -2,6 +2,7 @@
 #include "shell/car_numbers.h"
 #include "shell/main_window.h"
 #include "shell/saved_games.h"
+#include "support/file_edits.h"
 #include "support/finnish_numbers.h"
 #include "support/game_in_folder.h"
 #include "support/scripted_random.h"
@@ -392,15 +393,7 @@ TEST_F(SavedGames, AFailedWriteLeavesTheOldFileWhole) {
 }
 
 std::string withLine(std::size_t number, std::string_view replacement) {
-    std::string file;
-    std::size_t at = 0;
-    for (std::size_t line = 1; at < handWritten.size(); ++line) {
-        const std::size_t end = handWritten.find("\r\n", at);
-        file.append(line == number ? replacement : std::string_view(handWritten).substr(at, end - at))
-            .append("\r\n");
-        at = end + 2;
-    }
-    return file;
+    return testing::withLine(handWritten, number, replacement);
 }
 
 TEST_F(SavedGames, ABadFileIsRefusedAndChangesNothing) {
