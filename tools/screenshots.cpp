@@ -40,11 +40,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -88,6 +90,7 @@ struct Program {
     Game game{random, messages, bitmaps, folder.path().toStdString()};
     ui::Gate gate{game};
     ui::Windows windows{gate};
+    QPoint pointerBefore; // where the pointer was before a shot moved it
 
     Program() {
         messages.attach(gate);
@@ -117,6 +120,24 @@ struct Program {
             }
         }
         return nullptr;
+    }
+
+    /// Puts the real pointer on the centre of a control, as a player's mouse would, and keeps the pointer's
+    /// former place to go back to. Offscreen, where no pointer moves, the control is told of the move.
+    QPoint pointAt(const char* window, const char* name) {
+        const QPoint before = QCursor::pos();
+        if (QWidget* target = find(window, name)) {
+            const QPoint centre = target->rect().center();
+            QCursor::setPos(target->mapToGlobal(centre));
+            settle();
+            if (!target->underMouse()) {
+                QMouseEvent move(QEvent::MouseMove, centre, target->mapToGlobal(centre), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(target, &move);
+                settle();
+            }
+        }
+        return before;
     }
 
     /// A key on the race page in front, as the keyboard gives it.
@@ -250,13 +271,12 @@ std::vector<Shot> shots() {
         {"main", [](P& p) { startCareer(p); }},
         {"shop",
          [](P& p) {
-             p.act([](Game& g) {
-                 openShop(g);
-                 pointAtVehicle(g, Vehicle::ToyotaCelica);
-             });
+             p.act(openShop);
+             p.pointerBefore = p.pointAt("Kauppa", std::string(carModel(Vehicle::ToyotaCelica).box).c_str());
          }},
         {"loan-shark",
          [](P& p) {
+             QCursor::setPos(p.pointerBefore);
              p.act(closeShop);
              buyCar(p);
              p.act(openLoanPanel);
