@@ -114,11 +114,12 @@ constexpr std::array<int, 2> arrows{Qt::Key_Left, Qt::Key_Right};
 constexpr std::array<const char*, 2> arrowRepeatNames{"leftRepeat", "rightRepeat"};
 
 std::optional<std::size_t> arrowOf(int key) {
-    const auto arrow = std::ranges::find(arrows, key);
-    if (arrow == arrows.end()) {
-        return std::nullopt;
+    for (std::size_t arrow = 0; arrow < arrows.size(); ++arrow) {
+        if (arrows.at(arrow) == key) {
+            return arrow;
+        }
     }
-    return static_cast<std::size_t>(arrow - arrows.begin());
+    return std::nullopt;
 }
 
 RoadKey roadKeyOf(int key) {
