@@ -138,6 +138,68 @@ TEST_F(RoadWindow, AHeldArrowKeepsSteeringAtTheRoadsOwnPaceUntilItIsLetGoOrTheKe
     EXPECT_EQ(presses(), lost) << "losing the keyboard lets go";
 }
 
+TEST_F(RoadWindow, AnArrowTappedIsOnePressAndOneHeldRepeatsOnlyAfterAboutHalfASecond) {
+    launch();
+    // Far to the left and standing still, so that every press of Right is one more step; Left does nothing.
+    program.gate.act([](Game& game) { game.timers.roadLights.stop(); });
+    const auto farLeft = [this] { program.gate.act([](Game& game) { game.road.sideways = -10000; }); };
+    const int step = program.game.road.steeringStep;
+    ASSERT_GT(step, 0);
+    const auto presses = [&] { return (program.game.road.sideways + 10000) / step; };
+    QTest::qWait(300); // the road's first paint, out of the way of the timing
+
+    // A tap, and a key let go before the pause is over, are one press.
+    for (const int heldFor : {40, 100, 250}) {
+        farLeft();
+        send(QEvent::KeyPress, Qt::Key_Right);
+        QTest::qWait(heldFor);
+        send(QEvent::KeyRelease, Qt::Key_Right);
+        QTest::qWait(600);
+        EXPECT_EQ(presses(), 1) << "held " << heldFor << " ms";
+    }
+
+    // Held 1.2 s, with the desktop's repeats coming as they do: nothing more for half a second, then about
+    // 30 presses a second.
+    farLeft();
+    QElapsedTimer held;
+    held.start();
+    send(QEvent::KeyPress, Qt::Key_Right);
+    EXPECT_EQ(presses(), 1);
+    qint64 firstRepeat = -1;
+    while (held.elapsed() < 1200) {
+        send(QEvent::KeyRelease, Qt::Key_Right, true);
+        send(QEvent::KeyPress, Qt::Key_Right, true);
+        QTest::qWait(5);
+        if (firstRepeat < 0 && presses() > 1) {
+            firstRepeat = held.elapsed();
+        }
+    }
+    send(QEvent::KeyRelease, Qt::Key_Right);
+    const qint64 letGo = held.elapsed();
+    const int total = presses();
+    EXPECT_GE(firstRepeat, 450) << "the first repeat waits about half a second";
+    ASSERT_GT(firstRepeat, 0);
+    EXPECT_LE(firstRepeat, 800);
+    const double perSecond = (total - 2) * 1000.0 / static_cast<double>(letGo - firstRepeat);
+    EXPECT_GT(perSecond, 15) << total << " presses";
+    EXPECT_LT(perSecond, 45) << total << " presses";
+    QTest::qWait(200);
+    EXPECT_EQ(presses(), total);
+
+    // Right pressed while Left is held and repeating: one press at once, then its own pause.
+    farLeft();
+    send(QEvent::KeyPress, Qt::Key_Left);
+    QTest::qWait(700);
+    held.restart();
+    send(QEvent::KeyPress, Qt::Key_Right);
+    EXPECT_EQ(presses(), 1);
+    QTest::qWait(250);
+    send(QEvent::KeyRelease, Qt::Key_Left);
+    ASSERT_TRUE(RunningGame::waitFor([&] { return presses() > 1; }));
+    EXPECT_GE(held.elapsed(), 450) << "Left's repeats do not carry Right";
+    send(QEvent::KeyRelease, Qt::Key_Right);
+}
+
 TEST_F(RoadWindow, TheRoadMovesUntilTheFinishAndTheMainWindowComesBack) {
     program.game.display.interval = 1; // the fastest ticks
     launch();

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sprintys::ui {
 namespace {
@@ -105,12 +106,20 @@ QFont fittedType(const QFont& base, double pixels, const QString& text, double w
     return font;
 }
 
-/// A held arrow steers on: about 30 presses a second.
+/// A held arrow steers on as a desktop repeats a key: nothing for about half a second after it goes down,
+/// so that a tap is one press, then about 30 presses a second.
+constexpr int arrowRepeatDelay = 500;   // ms
 constexpr int arrowRepeatInterval = 33; // ms
 constexpr std::array<int, 2> arrows{Qt::Key_Left, Qt::Key_Right};
+constexpr std::array<const char*, 2> arrowRepeatNames{"leftRepeat", "rightRepeat"};
 
-bool isArrow(int key) {
-    return std::ranges::find(arrows, key) != arrows.end();
+std::optional<std::size_t> arrowOf(int key) {
+    for (std::size_t arrow = 0; arrow < arrows.size(); ++arrow) {
+        if (arrows.at(arrow) == key) {
+            return arrow;
+        }
+    }
+    return std::nullopt;
 }
 
 RoadKey roadKeyOf(int key) {
@@ -141,14 +150,15 @@ RoadSight sightOf(const LongRaceSetup& road) {
 }
 
 RoadScene::RoadScene(Gate& gate, QWidget* parent)
-    : RaceScene("tie", QRectF(tileLeft, 0, tileWidth, roadHeight), parent),
-      gate_(gate),
-      arrowRepeat_(new QTimer(this)) {
+    : RaceScene("tie", QRectF(tileLeft, 0, tileWidth, roadHeight), parent), gate_(gate) {
     setFocusPolicy(Qt::StrongFocus);
-    arrowRepeat_->setObjectName("arrowRepeat");
-    arrowRepeat_->setTimerType(Qt::PreciseTimer);
-    arrowRepeat_->setInterval(arrowRepeatInterval);
-    connect(arrowRepeat_, &QTimer::timeout, this, &RoadScene::repeatArrows);
+    for (std::size_t arrow = 0; arrow < arrows.size(); ++arrow) {
+        auto* repeat = new QTimer(this);
+        repeat->setObjectName(arrowRepeatNames.at(arrow));
+        repeat->setTimerType(Qt::PreciseTimer);
+        connect(repeat, &QTimer::timeout, this, [this, arrow] { repeatArrow(arrow); });
+        arrowRepeats_.at(arrow) = repeat;
+    }
 }
 
 void RoadScene::show(const LongRaceSetup& road) {
@@ -355,8 +365,16 @@ bool RoadScene::event(QEvent* event) {
 void RoadScene::keyPressEvent(QKeyEvent* event) {
     event->accept();
     const bool pressed = held_.press(*event);
-    if (isArrow(event->key()) && !arrowRepeat_->isActive()) {
-        arrowRepeat_->start(); // also for an arrow held from before, which only its repeats tell of
+    // Before the press, which may end the race and hide the road: the hiding stops the repeat again.
+    if (const auto arrow = arrowOf(event->key())) {
+        QTimer& repeat = *arrowRepeats_.at(*arrow);
+        if (pressed) {
+            repeat.start(arrowRepeatDelay);
+        } else if (!repeat.isActive()) {
+            // Held from before the road had the keyboard, which only the desktop's repeats tell of: held
+            // longer than the pause already.
+            repeat.start(arrowRepeatInterval);
+        }
     }
     if (pressed) {
         pressKey(event->key());
@@ -366,13 +384,9 @@ void RoadScene::keyPressEvent(QKeyEvent* event) {
 void RoadScene::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
     held_.release(*event);
-    if (!isArrowHeld()) {
-        arrowRepeat_->stop(); // so that the next arrow's first repeat comes a whole interval after it
+    if (const auto arrow = arrowOf(event->key()); arrow && !held_.isHeld(event->key())) {
+        arrowRepeats_.at(*arrow)->stop(); // the next press of it waits the whole pause again
     }
-}
-
-bool RoadScene::isArrowHeld() const {
-    return std::ranges::any_of(arrows, [this](int arrow) { return held_.isHeld(arrow); });
 }
 
 void RoadScene::pressKey(int key) {
@@ -380,23 +394,31 @@ void RoadScene::pressKey(int key) {
     gate_.act([pressed](Game& game) { pressRoadKey(game, pressed); });
 }
 
-void RoadScene::repeatArrows() {
-    for (const int arrow : arrows) {
-        if (held_.isHeld(arrow)) {
-            pressKey(arrow);
-        }
+void RoadScene::repeatArrow(std::size_t arrow) {
+    QTimer& repeat = *arrowRepeats_.at(arrow);
+    if (!held_.isHeld(arrows.at(arrow))) {
+        return repeat.stop();
+    }
+    if (repeat.interval() != arrowRepeatInterval) {
+        repeat.setInterval(arrowRepeatInterval); // past the pause
+    }
+    pressKey(arrows.at(arrow));
+}
+
+void RoadScene::letGo() {
+    held_.letGo();
+    for (QTimer* repeat : arrowRepeats_) {
+        repeat->stop();
     }
 }
 
 void RoadScene::focusOutEvent(QFocusEvent* event) {
-    held_.letGo();
-    arrowRepeat_->stop();
+    letGo();
     RaceScene::focusOutEvent(event);
 }
 
 void RoadScene::hideEvent(QHideEvent* event) {
-    held_.letGo();
-    arrowRepeat_->stop();
+    letGo();
     RaceScene::hideEvent(event);
 }
 

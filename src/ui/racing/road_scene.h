@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QTimer>
 
+#include <array>
+
 namespace sprintys::ui {
 
 class Gate;
@@ -36,9 +38,10 @@ struct RoadSight {
 RoadSight sightOf(const LongRaceSetup& road);
 
 /// `tie`: the road from above with the cars, the banner with the start lights, and the metres left. It has
-/// the keyboard, and each key that goes down is one press of the race. A held arrow keeps steering: the
-/// scene repeats it itself, about 30 presses a second after the first, whatever the desktop's key repeat
-/// does; any other key held down stays one press.
+/// the keyboard, and each key that goes down is one press of the race. A held arrow keeps steering as a
+/// desktop repeats a key: the scene repeats it itself, each arrow from its own going down, after a pause and
+/// then about 30 presses a second, whatever the desktop's key repeat does; a tap is one press, and any other
+/// key held down stays one press.
 class RoadScene final : public RaceScene {
     Q_OBJECT
 public:
@@ -74,12 +77,12 @@ private:
     void paintBanner(QPainter& painter, double top);
     void paintDistance(QPainter& painter);
     void pressKey(int key);
-    void repeatArrows();
-    bool isArrowHeld() const;
+    void repeatArrow(std::size_t arrow);
+    void letGo();
 
     Gate& gate_;
     HeldKeys held_;
-    QTimer* arrowRepeat_; // "arrowRepeat"
+    std::array<QTimer*, 2> arrowRepeats_{}; // "leftRepeat", "rightRepeat"
     RoadSight sight_;
     std::array<QPixmap, 5> tiles_; // by blur
     CarLook playerLook_;
