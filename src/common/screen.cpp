@@ -4,6 +4,24 @@
 #include <array>
 
 namespace sprintys {
+namespace {
+
+using enum Window;
+
+constexpr std::array smallWindows{Start,   SavedGames, HighScores, Setup,   Editor,
+                                  Classes, WorldMap,   Sponsors,   Betting, Magazine};
+constexpr std::array mainWindowPanels{GaragePanel,    PartsPanel, MachiningPanel,
+                                      StandingsPanel, LoanPanel,  EndPanel};
+
+bool isSmallWindow(Window window) {
+    return std::ranges::find(smallWindows, window) != smallWindows.end();
+}
+
+bool isMainWindowPanel(Window window) {
+    return std::ranges::find(mainWindowPanels, window) != mainWindowPanels.end();
+}
+
+} // namespace
 
 void Screen::show(Window window) {
     hide(window);
@@ -35,15 +53,28 @@ std::optional<Window> Screen::frontPage() const {
 }
 
 bool Screen::showsAnyWindow() const {
-    using enum Window;
-    constexpr std::array smallWindows{Start,   SavedGames, HighScores, Setup,   Editor,
-                                      Classes, WorldMap,   Sponsors,   Betting, Magazine};
     return frontPage() ||
            std::ranges::any_of(smallWindows, [this](Window window) { return isShown(window); });
 }
 
+bool Screen::inSight(Window window) const {
+    const auto shown = std::ranges::find(shown_, window);
+    if (shown == shown_.end() || (isSmallWindow(window) && isRacing())) {
+        return false;
+    }
+    const auto loans = std::ranges::find(shown_, LoanPanel);
+    if (loans == shown_.end()) {
+        return true;
+    }
+    const bool loansInFront = std::none_of(loans + 1, shown_.end(), isMainWindowPanel);
+    if (window == LoanPanel) {
+        return loansInFront;
+    }
+    const bool behindLoans = shown < loans && (isMainWindowPanel(window) || isSmallWindow(window));
+    return !(loansInFront && behindLoans);
+}
+
 void hideViews(Screen& screen, std::initializer_list<MainView> spared) {
-    using enum Window;
     for (const MainView view : {GaragePanel, PartsPanel, MachiningPanel, StandingsPanel, Shop, Setup,
                                 Sponsors, Betting, SavedGames, Classes, Magazine}) {
         if (std::ranges::find(spared, view) == spared.end()) {

@@ -51,22 +51,9 @@ void Frame::addWindow(Window window, QWidget& window_) {
     windowOf_.insert(window, &window_);
 }
 
-void Frame::addPanel(Window window, QWidget& panel, bool stepsAside) {
+void Frame::addPanel(Window window, QWidget& panel) {
     panelOf_.insert(window, &panel);
-    if (stepsAside) {
-        panelsThatStepAside_.push_back(&panel);
-    }
     panel.hide();
-}
-
-bool Frame::anotherPanelShown(const Game& game, const QWidget& panel) const {
-    for (auto other = panelOf_.cbegin(); other != panelOf_.cend(); ++other) {
-        if (other.value() != &panel && other.value()->parentWidget() == panel.parentWidget() &&
-            game.screen.isShown(other.key())) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void Frame::refresh(const Game& game) {
@@ -78,20 +65,30 @@ void Frame::refresh(const Game& game) {
         emit quitRequested();
         return;
     }
-    for (auto panel = panelOf_.cbegin(); panel != panelOf_.cend(); ++panel) {
-        const bool stepsAside =
-            std::ranges::find(panelsThatStepAside_, panel.value()) != panelsThatStepAside_.end();
-        const bool shown =
-            game.screen.isShown(panel.key()) && !(stepsAside && anotherPanelShown(game, *panel.value()));
-        if (panel.value()->isVisible() != shown) {
-            panel.value()->setVisible(shown);
-            if (shown) {
-                panel.value()->raise();
-            }
-        }
-    }
+    showPanels(game);
     showPage(game);
     showWindows(game);
+}
+
+void Frame::showPanels(const Game& game) {
+    bool cameIntoSight = false;
+    for (auto panel = panelOf_.cbegin(); panel != panelOf_.cend(); ++panel) {
+        // Whether it is hidden itself: while a race is in front its page is, and the panel with it.
+        const bool inSight = game.screen.inSight(panel.key());
+        if (panel.value()->isHidden() == inSight) {
+            panel.value()->setVisible(inSight);
+            cameIntoSight |= inSight;
+        }
+    }
+    if (!cameIntoSight) {
+        return;
+    }
+    // The one opened last on top, also when one comes back from behind another.
+    for (const Window window : game.screen.shown()) {
+        if (QWidget* panel = panelOf_.value(window); panel && !panel->isHidden()) {
+            panel->raise();
+        }
+    }
 }
 
 void Frame::showPage(const Game& game) {
@@ -116,10 +113,9 @@ void Frame::showPage(const Game& game) {
 }
 
 void Frame::showWindows(const Game& game) {
-    const bool stepAside = game.screen.isRacing();
     std::vector<Window> order;
     for (const Window window : game.screen.shown()) {
-        if (windowOf_.contains(window) && !stepAside) {
+        if (windowOf_.contains(window) && game.screen.inSight(window)) {
             order.push_back(window);
         }
     }

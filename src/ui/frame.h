@@ -20,10 +20,8 @@ public:
     void addPage(Window window, QWidget& page);
     /// A window of its own over the frame. Closing it from its title bar is for the window to handle.
     void addWindow(Window window, QWidget& window_);
-    /// A panel inside a page, shown and hidden with the game; the one opened last lies on top. One that
-    /// steps aside stays open, but out of sight while another panel of its page is shown, so that it covers
-    /// none of them and none of them covers it.
-    void addPanel(Window window, QWidget& panel, bool stepsAside = false);
+    /// A panel inside a page, in sight while the game has it in sight; the one opened last lies on top.
+    void addPanel(Window window, QWidget& panel);
 
     void refresh(const Game& game) override;
 
@@ -44,15 +42,14 @@ protected:
 
 private:
     void showPage(const Game& game);
+    void showPanels(const Game& game);
     void showWindows(const Game& game);
-    bool anotherPanelShown(const Game& game, const QWidget& panel) const;
 
     Gate& gate_;
     QStackedWidget* pages_;
     QMap<Window, QWidget*> pageOf_;
     QMap<Window, QWidget*> windowOf_;
     QMap<Window, QWidget*> panelOf_;
-    std::vector<QWidget*> panelsThatStepAside_;
     std::vector<Window> stacking_; // of the windows, back to front, as last shown
     QPointer<QWidget> inSight_;
 };

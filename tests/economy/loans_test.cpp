@@ -1,5 +1,17 @@
+#include "car/part_lists.h"
 #include "economy/loans.h"
+#include "economy/magazine.h"
 #include "economy_fixture.h"
+#include "knockout/classes.h"
+#include "knockout/world_tour.h"
+#include "shell/car_bitmaps.h"
+#include "shell/completion.h"
+#include "shell/main_window.h"
+#include "shell/saved_games.h"
+#include "shop/showroom.h"
+#include "support/game_in_folder.h"
+
+#include <algorithm>
 
 namespace sprintys::testing {
 namespace {
@@ -60,6 +72,120 @@ TEST_F(Loans, LeavingThePanelStartsARumourOneTimeInFour) {
         "koronkiskureiden luona todennäköisesti rahapulassa. Toivottavasti koko kausi ei mene pilalle "
         "taloudellisista syistä.");
 }
+
+struct Calling {
+    const char* name;
+    std::vector<void (*)(Game&)> steps;
+    std::vector<Window> inSight; // of the panels of the main window and the small windows
+};
+
+/// "Poistu", and the rumour read and put away should one come.
+void leaveTheLoans(Game& game) {
+    closeLoanPanel(game);
+    if (game.screen.isShown(Window::Magazine)) {
+        closeMagazine(game);
+    }
+}
+
+void completeTheGame(Game& game) {
+    for (const Trophy trophy : allOf<Trophy>()) {
+        game.career.trophies[trophy] = {.won = true, .shown = true};
+    }
+    checkGameCompletion(game);
+}
+
+const Calling callings[] = {
+    {"the banknote", {openLoanPanel}, {Window::LoanPanel}},
+    {"Talli after it", {openLoanPanel, openGarage}, {Window::GaragePanel}},
+    {"Talli after it, closed", {openLoanPanel, openGarage, closeGarage}, {Window::LoanPanel}},
+    {"the banknote again over Talli, which it closes",
+     {openLoanPanel, openGarage, openLoanPanel},
+     {Window::LoanPanel}},
+    {"over Talli with Editoi, which it closes",
+     {openGarage, togglePicturePanel, openLoanPanel},
+     {Window::LoanPanel}},
+    {"Talli with Editoi stays closed after Poistu",
+     {openGarage, togglePicturePanel, openLoanPanel, leaveTheLoans},
+     {}},
+    {"over the end panel and the high scores", {completeTheGame, openLoanPanel}, {Window::LoanPanel}},
+    {"the end panel and the high scores back with Poistu",
+     {completeTheGame, openLoanPanel, leaveTheLoans},
+     {Window::EndPanel, Window::HighScores}},
+    {"over the end panel and Tekniikka, which it closes",
+     {completeTheGame, openPartsPanel, openLoanPanel},
+     {Window::LoanPanel}},
+    {"the end panel without Tekniikka back with Poistu",
+     {completeTheGame, openPartsPanel, openLoanPanel, leaveTheLoans},
+     {Window::EndPanel, Window::HighScores}},
+    {"Tekniikka in front of it and of the end panel",
+     {completeTheGame, openLoanPanel, openPartsPanel},
+     {Window::PartsPanel, Window::EndPanel, Window::HighScores}},
+    {"Tekniikka in front of it, closed",
+     {completeTheGame, openLoanPanel, openPartsPanel, closePartsPanel},
+     {Window::LoanPanel}},
+    {"Talli after it brings the end panel in front",
+     {completeTheGame, openLoanPanel, openGarage},
+     {Window::EndPanel, Window::HighScores}},
+    {"back in front when the career goes on",
+     {completeTheGame, openLoanPanel, openGarage, continueAtNextLevel},
+     {Window::LoanPanel, Window::HighScores}},
+    {"over the saved games", {showSavedGames, openLoanPanel}, {Window::LoanPanel}},
+    {"the saved games back with Poistu",
+     {showSavedGames, openLoanPanel, leaveTheLoans},
+     {Window::SavedGames}},
+    {"under the saved games opened after it",
+     {openLoanPanel, showSavedGames},
+     {Window::LoanPanel, Window::SavedGames}},
+    {"over the classes and the world map", {openClasses, openWorldMap, openLoanPanel}, {Window::LoanPanel}},
+    {"the classes and the world map back with Poistu",
+     {openClasses, openWorldMap, openLoanPanel, leaveTheLoans},
+     {Window::Classes, Window::WorldMap}},
+    {"under the magazine opened after it",
+     {openLoanPanel, readMagazine},
+     {Window::LoanPanel, Window::Magazine}},
+};
+
+class CallingTheLoanShark : public ::testing::TestWithParam<Calling> {};
+
+// The banknote brings the panel in front at once, whatever is shown; what it covers waits out of sight
+// until it closes, and a panel of the main window opened after it comes in front of it in turn.
+TEST_P(CallingTheLoanShark, BringsItsPanelInFrontOfWhatIsShownWhichComesBackWhenItCloses) {
+    using enum Window;
+    SeededRandom random{3};
+    GameInFolder files{random};
+    Game& game = files.game;
+    game.screen.hide(Start);
+    game.screen.show(Main);
+    game.career.money = 50000;
+    openShop(game);
+    buyVehicle(game, Vehicle::FiatUno); // one that may race, as the world tour asks
+    closeShop(game);
+    for (void (*step)(Game&) : GetParam().steps) {
+        step(game);
+    }
+    std::vector<Window> inSight;
+    for (const Window window :
+         {GaragePanel, PartsPanel, MachiningPanel, StandingsPanel, LoanPanel, EndPanel, Start, SavedGames,
+          HighScores, Setup, Editor, Classes, WorldMap, Sponsors, Betting, Magazine}) {
+        if (game.screen.inSight(window)) {
+            inSight.push_back(window);
+        }
+    }
+    std::ranges::sort(inSight);
+    std::vector<Window> expected = GetParam().inSight;
+    std::ranges::sort(expected);
+    EXPECT_EQ(inSight, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loans, CallingTheLoanShark, ::testing::ValuesIn(callings), [](const auto& calling) {
+    std::string name;
+    for (const char letter : std::string_view(calling.param.name)) {
+        if (std::isalnum(static_cast<unsigned char>(letter))) {
+            name += letter;
+        }
+    }
+    return name;
+});
 
 } // namespace
 } // namespace sprintys::testing

@@ -14,6 +14,7 @@
 #include "racing/standings.h"
 #include "running_game.h"
 #include "shell/car_bitmaps.h"
+#include "shell/completion.h"
 #include "shell/high_scores.h"
 #include "shell/main_window.h"
 #include "shell/saved_games.h"
@@ -91,6 +92,13 @@ void openKiskuriThen(Game& game, void (*next)(Game&)) {
     next(game);
 }
 
+void completeTheGame(Game& game) {
+    for (const Trophy trophy : allOf<Trophy>()) {
+        awardTrophy(game.career.trophies, trophy);
+    }
+    checkGameCompletion(game);
+}
+
 const std::vector<PlayerState>& playerStates() {
     static const std::vector<PlayerState> states{
         {"the main window", [](Game&) {}},
@@ -121,6 +129,13 @@ const std::vector<PlayerState>& playerStates() {
         {"the loan shark, then Talli", [](Game& g) { openKiskuriThen(g, openGarage); }},
         {"the loan shark, then Taulukko", [](Game& g) { openKiskuriThen(g, openStandings); }},
         {"the loan shark, then Lue lehti", [](Game& g) { openKiskuriThen(g, readMagazine); }},
+        {"Tilanne, then the loan shark", [](Game& g) { showSavedGames(g), openLoanPanel(g); }},
+        {"Osakilpailu, Maailma cup, then the loan shark",
+         [](Game& g) { openClasses(g), openWorldMap(g), openLoanPanel(g); }},
+        {"the end of the game", completeTheGame},
+        {"the end of the game, then the loan shark", [](Game& g) { completeTheGame(g), openLoanPanel(g); }},
+        {"the end of the game, the loan shark, then Talli",
+         [](Game& g) { completeTheGame(g), openKiskuriThen(g, openGarage); }},
     };
     return states;
 }

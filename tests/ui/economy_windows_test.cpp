@@ -1,6 +1,7 @@
 #include "car/performance.h"
 #include "economy/classified_ads.h"
 #include "running_game.h"
+#include "shop/showroom.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -153,34 +154,106 @@ TEST_F(Coupon, ACouponOfThreePicksIsHandedInAndPaidFor) {
     EXPECT_FALSE(find("Sprintys", "Command29")->isEnabled());
 }
 
-using Loans = OnTheMainWindow;
+/// On the main window with a car that may race, every message answered.
+struct Loans : OnTheMainWindow {
+    Loans() {
+        program.answerEveryBox();
+        program.gate.act([](Game& g) {
+            openShop(g);
+            buyVehicle(g, Vehicle::FiatUno);
+            closeShop(g);
+        });
+    }
 
-TEST_F(Loans, TheBanknoteOpensTheLoansWhichStepAsideForThePanelsOpenedAfterThem) {
+    /// A click where a player sees `control`: at its centre, on what lies on top there in its window.
+    /// False, and nothing clicked, when that is not the control.
+    static bool clickAtCentre(QWidget* control) {
+        QWidget* window = control->window();
+        const QPoint centre = control->mapTo(window, control->rect().center());
+        QWidget* onTop = window->childAt(centre);
+        if (onTop != control && !(onTop && control->isAncestorOf(onTop))) {
+            return false;
+        }
+        QTest::mouseClick(onTop, Qt::LeftButton, {}, onTop->mapFrom(window, centre));
+        return true;
+    }
+
+    /// What a click at its centre would reach.
+    static bool onTop(QWidget* control) {
+        QWidget* window = control->window();
+        return control->isVisible() &&
+               window->childAt(control->mapTo(window, control->rect().center())) == control;
+    }
+
+    bool shown(const char* window, const char* name) { return find(window, name)->isVisible(); }
+};
+
+TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfWhatIsShownAndWhatTheyCoverComesBackWhenTheyClose) {
     QWidget* banknote = find("Sprintys", "Picture37");
+    QWidget* leave = find("Sprintys", "Command37");
     EXPECT_EQ(banknote->toolTip(), "Haluatko lainata rahaa??");
-    QTest::mouseClick(banknote, Qt::LeftButton);
-    QWidget* panel = find("Sprintys", "Kiskuri");
-    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(clickAtCentre(banknote));
+    EXPECT_TRUE(onTop(leave));
     EXPECT_EQ(find<QLabel>("Sprintys", "Label14")->toolTip(), "Keskiluokan korko ja takaisinmaksu");
 
-    // The garage does not close the loans: they wait out of sight under it, and come back with its "Sulje".
-    QTest::mouseClick(find("Sprintys", "Command7"), Qt::LeftButton);
-    QWidget* garage = find("Sprintys", "talli2");
-    ASSERT_TRUE(garage->isVisible());
+    // The garage opened after them comes in front, and with its "Sulje" they are back.
+    ASSERT_TRUE(clickAtCentre(find("Sprintys", "Command7")));
+    EXPECT_TRUE(shown("Sprintys", "talli2"));
     EXPECT_TRUE(program.game.screen.isShown(Window::LoanPanel));
-    EXPECT_FALSE(panel->isVisible());
-    QTest::mouseClick(find("Sprintys", "Command8"), Qt::LeftButton);
-    EXPECT_FALSE(garage->isVisible());
-    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(leave->isVisible());
+    ASSERT_TRUE(clickAtCentre(find("Sprintys", "Command8")));
+    EXPECT_FALSE(shown("Sprintys", "talli2"));
+    EXPECT_TRUE(onTop(leave));
 
     const Markka before = money();
-    QTest::mouseClick(find("Sprintys", "laina2"), Qt::LeftButton);
+    ASSERT_TRUE(clickAtCentre(find("Sprintys", "laina2")));
     EXPECT_EQ(money(), before + 5000);
     EXPECT_EQ(find<QLabel>("Sprintys", "Laina")->text(), "6000");
     for (const char* name : {"laina1", "laina2", "laina3"}) {
         EXPECT_FALSE(find("Sprintys", name)->isEnabled()) << name;
     }
     EXPECT_EQ(banknote->toolTip(), "Velkaa:6000");
+    ASSERT_TRUE(clickAtCentre(leave));
+    EXPECT_FALSE(leave->isVisible());
+
+    // The game completed: the end panel and the high scores wait out of sight while the loans are in front.
+    program.gate.act([](Game& g) {
+        for (const Trophy trophy : allOf<Trophy>()) {
+            awardTrophy(g.career.trophies, trophy);
+        }
+    });
+    QWidget* goOn = find("Sprintys", "Command21");
+    ASSERT_TRUE(RunningGame::waitFor([&] { return goOn->isVisible(); }));
+    EXPECT_TRUE(shown("topten", "Command1"));
+    ASSERT_TRUE(clickAtCentre(banknote));
+    EXPECT_TRUE(onTop(leave));
+    EXPECT_FALSE(goOn->isVisible());
+    EXPECT_FALSE(shown("topten", "Command1"));
+
+    // A race hides the main window; they come back with it, still in front.
+    ASSERT_TRUE(clickAtCentre(find("Sprintys", "Command5")));
+    QWidget* strip = find("tie", "katu");
+    ASSERT_TRUE(strip->isVisible());
+    QTest::keyClick(strip, Qt::Key_Space); // before green: a false start, and the race is lost
+    ASSERT_TRUE(RunningGame::waitFor([&] { return banknote->isVisible(); }));
+    EXPECT_TRUE(onTop(leave));
+    EXPECT_FALSE(goOn->isVisible());
+    EXPECT_FALSE(shown("topten", "Command1"));
+
+    ASSERT_TRUE(clickAtCentre(leave));
+    EXPECT_TRUE(RunningGame::waitFor([&] { return shown("topten", "Command1"); }));
+    ASSERT_TRUE(clickAtCentre(find("topten", "Command1"))); // its "Sulje"
+    EXPECT_TRUE(onTop(goOn));
+
+    // "Talli" completes the game again: the end panel comes in front of them, and they are back when the
+    // career goes on.
+    ASSERT_TRUE(clickAtCentre(banknote));
+    ASSERT_TRUE(clickAtCentre(find("Sprintys", "Command7")));
+    EXPECT_TRUE(onTop(goOn));
+    EXPECT_FALSE(leave->isVisible());
+    ASSERT_TRUE(clickAtCentre(goOn));
+    EXPECT_FALSE(goOn->isVisible());
+    EXPECT_TRUE(onTop(leave));
 }
 
 using Magazine = OnTheMainWindow;

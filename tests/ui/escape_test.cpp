@@ -10,6 +10,7 @@
 #include "racing/standings.h"
 #include "running_game.h"
 #include "shell/car_bitmaps.h"
+#include "shell/completion.h"
 #include "shell/high_scores.h"
 #include "shell/main_window.h"
 #include "shell/saved_games.h"
@@ -45,6 +46,19 @@ void openLoansThenParts(Game& game) {
     openPartsPanel(game);
 }
 
+void completeThenOpenLoans(Game& game) {
+    for (const Trophy trophy : allOf<Trophy>()) {
+        awardTrophy(game.career.trophies, trophy);
+    }
+    checkGameCompletion(game);
+    openLoanPanel(game);
+}
+
+void openSavedGamesThenLoans(Game& game) {
+    showSavedGames(game);
+    openLoanPanel(game);
+}
+
 void openGarageHighScores(Game& game) {
     openGarage(game);
     showHighScores(game);
@@ -54,6 +68,8 @@ const EscapeCase escapeCases[] = {
     {"the dealer", openShop, Window::Shop, Window::Main},
     {"the loan shark", openLoanPanel, Window::LoanPanel},
     {"Tekniikka over the loan shark", openLoansThenParts, Window::PartsPanel, Window::LoanPanel},
+    {"the loan shark over the end of the game", completeThenOpenLoans, Window::LoanPanel, Window::EndPanel},
+    {"the loan shark over Tilanne", openSavedGamesThenLoans, Window::LoanPanel, Window::SavedGames},
     {"Tekniikka", openPartsPanel, Window::PartsPanel},
     {"Työstö", openMachiningPanel, Window::MachiningPanel},
     {"Talli", openGarage, Window::GaragePanel},

@@ -54,7 +54,7 @@ LoanPanel::LoanPanel(MainPage& page, Gate& gate)
     bottom->addWidget(leave);
     layout->addLayout(bottom, 5, 0, 1, 3);
 
-    page.addPanel(Window::LoanPanel, *this, true);
+    page.addPanel(Window::LoanPanel, *this, Qt::AlignTop | Qt::AlignLeft); // under the banknote
     gate.addView(*this);
 }
 

@@ -9,7 +9,7 @@ namespace sprintys::ui {
 
 class MainPage;
 
-/// `Kiskuri`: the loan shark's three loans and the debt, over the main window's other panels.
+/// `Kiskuri`: the loan shark's three loans and the debt, in front of whatever was shown when it was called.
 class LoanPanel final : public Panel, public View {
     Q_OBJECT
 public:

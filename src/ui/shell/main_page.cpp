@@ -168,10 +168,10 @@ QWidget* MainPage::makeButtonColumn() {
     return column;
 }
 
-void MainPage::addPanel(Window window, Panel& panel, bool stepsAside) {
+void MainPage::addPanel(Window window, Panel& panel, Qt::Alignment placed) {
     panel.setParent(this);
-    area_->addWidget(&panel, 0, 0, stepsAside ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignCenter);
-    frame_.addPanel(window, panel, stepsAside);
+    area_->addWidget(&panel, 0, 0, placed);
+    frame_.addPanel(window, panel);
 }
 
 void MainPage::refresh(const Game& game) {

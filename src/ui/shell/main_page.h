@@ -19,9 +19,8 @@ class MainPage final : public Backdrop, public View {
 public:
     MainPage(Frame& frame, Gate& gate);
 
-    /// Lays a panel over the page's area; the game shows and hides it. One that steps aside for the others
-    /// keeps to the top left, under the money.
-    void addPanel(Window window, Panel& panel, bool stepsAside = false);
+    /// Lays a panel over the page's area, in its middle or where it is aligned; the game shows and hides it.
+    void addPanel(Window window, Panel& panel, Qt::Alignment placed = Qt::AlignCenter);
 
     void refresh(const Game& game) override;
 
