@@ -3,6 +3,7 @@
 #include "read_back.h"
 #include "ui/qt_bitmap_codec.h"
 
+#include <atomic>
 #include <cstring>
 #include <sanitizer/allocator_interface.h>
 
@@ -10,13 +11,15 @@ namespace {
 
 // The address sanitizer begins each block of malloc, and no block of calloc, with this byte.
 constexpr unsigned char sanitizerFill = 0xbe;
-// The byte that the allocator's fresh memory holds while a picture is read or written; none (-1) outside.
-int freshMemory = -1;
+// The byte that the allocator's fresh memory holds while a picture is read or written, in every thread; none
+// (-1) outside.
+std::atomic<int> freshMemory = -1;
 
 void fillFreshMemory(const volatile void* block, std::size_t size) {
     // A block of calloc is left as it is: a large one, fresh from the system, is never cleared again.
-    if (freshMemory >= 0 && size > 0 && *static_cast<const volatile unsigned char*>(block) == sanitizerFill) {
-        std::memset(const_cast<void*>(block), freshMemory, size);
+    const int fill = freshMemory.load(std::memory_order_relaxed);
+    if (fill >= 0 && size > 0 && *static_cast<const volatile unsigned char*>(block) == sanitizerFill) {
+        std::memset(const_cast<void*>(block), fill, size);
     }
 }
 
@@ -38,6 +41,7 @@ void fail(const char* what) {
 
 } // namespace
 
+// The sanitizer's own fill, as `sanitizerFill` needs it, whatever its defaults.
 extern "C" const char* __asan_default_options() {
     return "malloc_fill_byte=190:max_malloc_fill_size=4096";
 }
@@ -51,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace sprintys;
     ui::QtBitmapCodec codec;
     const std::string_view file = fuzz::bytesOf(data, size);
-    // Read over memory that held other bytes, a picture is refused both times or shows the same pixels.
+    // Read over memory that held other bytes, a picture is refused both times or shows the same pixels. The
+    // bytes are colour indices that a table of two colours or more holds, so unpainted pixels differ.
     const auto bitmap = overMemoryOf(0, [&] { return codec.decode(file); });
     const auto again = overMemoryOf(1, [&] { return codec.decode(file); });
     if (bitmap.has_value() != again.has_value() ||
