@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace sprintys::ui {
 namespace {
@@ -28,43 +29,8 @@ std::optional<std::int64_t> field(std::string_view file, std::size_t at, std::si
     return bytes == 4 ? static_cast<std::int32_t>(value) : static_cast<std::int64_t>(value);
 }
 
-/// Whether a run-length coded picture paints each of its pixels before its end mark. One cut short, or one
-/// that ends a row early or jumps over pixels, leaves some unpainted.
-bool paintsEveryPixel(std::string_view file, std::size_t at, std::int64_t width, std::int64_t height,
-                      bool halfBytes) {
-    constexpr unsigned char endOfLine = 0;
-    constexpr unsigned char endOfBitmap = 1;
-    constexpr unsigned char jump = 2;
-    std::int64_t x = 0;
-    std::int64_t row = 0;
-    while (at + 1 < file.size() && row < height) {
-        const auto repeats = static_cast<unsigned char>(file[at]);
-        const auto code = static_cast<unsigned char>(file[at + 1]);
-        at += 2;
-        if (repeats > 0) {
-            x += repeats;
-        } else if (code == endOfLine || code == endOfBitmap) {
-            if (x < width) {
-                return false;
-            }
-            x = 0;
-            ++row;
-            if (code == endOfBitmap) {
-                break;
-            }
-        } else if (code == jump) {
-            return false;
-        } else {
-            x += code;
-            const std::size_t literal = halfBytes ? (code + 1U) / 2 : code;
-            at += literal + literal % 2; // padded to whole words
-        }
-    }
-    return row == height || (row == height - 1 && x >= width);
-}
-
-/// Whether the file holds every pixel that its header promises, after its headers and colours. Qt's reader
-/// leaves the pixels that a file cut short lacks as whatever the memory held.
+/// Whether the file holds every pixel that its header promises, after its headers and colours. What a
+/// run-length coded one paints only its reading tells (`readOver`).
 bool holdsEveryPixel(std::string_view file) {
     constexpr std::int64_t fileHeaderSize = 14;
     constexpr std::int64_t oldHeaderSize = 12;
@@ -102,12 +68,51 @@ bool holdsEveryPixel(std::string_view file) {
     if (*pixelsAt < fileHeaderSize + *headerSize + masks + colours * (oldHeader ? 3 : 4)) {
         return false;
     }
-    const auto start = static_cast<std::size_t>(*pixelsAt);
     if (*compression == runLength8 || *compression == runLength4) {
-        return paintsEveryPixel(file, start, *width, *height, *compression == runLength4);
+        return true;
     }
     const std::int64_t rowBytes = (*width * *bitsPerPixel + 31) / 32 * 4;
     return *pixelsAt + rowBytes * std::abs(*height) <= static_cast<std::int64_t>(file.size());
+}
+
+/// The picture read into memory of our own that is filled with `fill` first, so that a pixel the file leaves
+/// unpainted keeps it; null if Qt's reader refuses the file or reads it into memory of its own.
+QImage readOver(QByteArray& file, char fill) {
+    QBuffer buffer(&file);
+    QImageReader reader(&buffer, "BMP");
+    const QSize stored = reader.size(); // of a height below 0 when the top row comes first
+    const std::int64_t height = std::abs(static_cast<std::int64_t>(stored.height()));
+    if (stored.width() <= 0 || stored.width() > largestSide || height == 0 || height > largestSide) {
+        return {};
+    }
+    QImage image(stored.width(), static_cast<int>(height), reader.imageFormat());
+    if (image.isNull()) {
+        return {};
+    }
+    std::memset(image.bits(), fill, static_cast<std::size_t>(image.sizeInBytes()));
+    const uchar* own = image.constBits();
+    if (!reader.read(&image) || image.constBits() != own) {
+        return {};
+    }
+    return image;
+}
+
+/// Whether two readings of a file hold the same pixels: the same colour indices, or the same colours.
+bool samePixels(const QImage& one, const QImage& other) {
+    if (one.size() != other.size() || one.format() != other.format() ||
+        one.colorTable() != other.colorTable()) {
+        return false;
+    }
+    const bool indexed = one.depth() <= 8;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (indexed ? one.pixelIndex(x, y) != other.pixelIndex(x, y)
+                        : one.pixel(x, y) != other.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool isGround(QRgb pixel) {
@@ -152,18 +157,16 @@ QImage drawnCar(const CarPicture& picture) {
 } // namespace
 
 std::optional<Bitmap> QtBitmapCodec::decode(std::string_view file) {
+    if (!holdsEveryPixel(file)) {
+        return std::nullopt;
+    }
+    // Read over memory filled in two ways, a pixel that the file leaves unpainted differs between the two.
     QByteArray bytes(file.data(), static_cast<qsizetype>(file.size()));
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "BMP");
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > largestSide || size.height() > largestSide ||
-        !holdsEveryPixel(file)) {
+    const QImage read = readOver(bytes, 0);
+    if (read.isNull() || !samePixels(read, readOver(bytes, '\xff'))) {
         return std::nullopt;
     }
-    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull()) {
-        return std::nullopt;
-    }
+    const QImage image = read.convertToFormat(QImage::Format_ARGB32);
     Bitmap bitmap{{image.width(), image.height()}, {}};
     bitmap.pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
     for (int y = 0; y < image.height(); ++y) {

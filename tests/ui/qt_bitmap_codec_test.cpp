@@ -64,14 +64,30 @@ std::string bytes(std::initializer_list<int> values) {
     return part;
 }
 
-/// A 2 x 2 picture of 8-bit run lengths in two colours, red and blue, coded as `pixels`.
+/// A number of the file, four bytes with the lowest first.
+std::string word(int value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return bytes({static_cast<int>(bits & 0xffU), static_cast<int>(bits >> 8 & 0xffU),
+                  static_cast<int>(bits >> 16 & 0xffU), static_cast<int>(bits >> 24)});
+}
+
+enum class Coding { plain, runLength };
+
+/// A picture of `width` x `height` pixels (a height below 0 puts the top row first) at `bits` a pixel, coded
+/// as `pixels`; up to 8 bits a pixel its colours are red and blue.
+std::string bitmapFile(int width, int height, int bits, Coding coding, const std::string& pixels) {
+    const int colours = bits <= 8 ? 2 : 0;
+    const int compression = coding == Coding::plain ? 0 : bits == 8 ? 1 : 2;
+    const int headers = 14 + 40 + colours * 4;
+    return "BM" + word(headers + static_cast<int>(pixels.size())) + word(0) + word(headers) + word(40) +
+           word(width) + word(height) + bytes({1, 0, bits, 0}) + word(compression) +
+           word(static_cast<int>(pixels.size())) + word(0) + word(0) + word(colours) + word(0) +
+           (colours > 0 ? bytes({0, 0, 255, 0, 255, 0, 0, 0}) : "") + pixels;
+}
+
+/// A 2 x 2 picture of 8-bit run lengths in red and blue.
 std::string runLengthBitmap(const std::string& pixels) {
-    constexpr int headers = 14 + 40 + 2 * 4;
-    const int size = headers + static_cast<int>(pixels.size());
-    return "BM" + bytes({size, 0, 0, 0, 0, 0, 0, 0, headers, 0, 0, 0}) +
-           bytes({40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0}) +
-           bytes({static_cast<int>(pixels.size()), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}) +
-           bytes({0, 0, 255, 0, 255, 0, 0, 0}) + pixels;
+    return bitmapFile(2, 2, 8, Coding::runLength, pixels);
 }
 
 TEST(QtBitmapCodec, RefusesAPictureWithPixelsMissingWhateverRowsItStillHolds) {
@@ -98,6 +114,68 @@ TEST(QtBitmapCodec, RefusesAPictureWithPixelsMissingWhateverRowsItStillHolds) {
           std::pair("a row ended early", bytes({2, 0, 0, 0, 1, 1, 0, 1})),
           std::pair("a jump over pixels", bytes({2, 0, 0, 2, 0, 1, 1, 1, 0, 1}))}) {
         EXPECT_FALSE(codec.decode(runLengthBitmap(pixels))) << what;
+    }
+}
+
+// Qt's reader ends a run at the end of its row, and reads what a run of literal pixels still holds after it
+// as codes. A picture is taken when the reader paints each of its pixels, however its runs are coded.
+TEST(QtBitmapCodec, TakesARunLengthPictureOnlyIfItsReaderPaintsEveryPixel) {
+    // Seven rows of two pixels: the bottom one coded as given, then six rows of red, each run to its end.
+    const auto picture = [](int bits, const std::string& bottomRow) {
+        std::string coded = bottomRow;
+        for (int row = 1; row < 7; ++row) {
+            coded += bytes({2, 0, 0, row < 6 ? 0 : 1});
+        }
+        return bitmapFile(2, 7, bits, Coding::runLength, coded);
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        bool taken;
+    } cases[] = {
+        // Four literal pixels, whose last two, read as codes, end the picture after its bottom row.
+        {"8-bit literals past the row", picture(8, bytes({0, 4, 1, 0, 0, 1, 0, 0})), false},
+        // Five literal pixels in three bytes and a pad, read as one byte, a pad and the end of the picture.
+        {"4-bit literals past the row", picture(4, bytes({0, 5, 0x10, 0, 0, 1, 0, 0})), false},
+        // The reader drops what is past the row: the blue run, the blue single pixel.
+        {"8-bit run past the row, then another", picture(8, bytes({3, 0, 2, 1, 0, 0})), true},
+        {"4-bit literals past the row, their rest a run", picture(4, bytes({0, 6, 0, 0, 1, 0x11, 0, 0})),
+         true},
+    };
+    QtBitmapCodec codec;
+    for (const auto& [what, file, taken] : cases) {
+        SCOPED_TRACE(what);
+        const auto read = codec.decode(file);
+        EXPECT_EQ(read.has_value(), taken);
+        if (read && taken) {
+            EXPECT_EQ(read->size, (Size{2, 7}));
+            EXPECT_TRUE(
+                std::ranges::all_of(read->pixels, [](std::uint32_t p) { return p == qRgb(255, 0, 0); }));
+        }
+    }
+}
+
+// Editors also write a picture with its top row first, which its height says by being below zero.
+TEST(QtBitmapCodec, TakesAPictureStoredTopRowFirst) {
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"8-bit", bitmapFile(2, -2, 8, Coding::plain, bytes({0, 1, 0, 0, 1, 0, 0, 0}))},
+        {"24-bit", bitmapFile(2, -2, 24, Coding::plain,
+                              bytes({0, 0, 255, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0}))},
+    };
+    QtBitmapCodec codec;
+    for (const auto& [what, file] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(imageOf(file).isNull());
+        const auto read = codec.decode(file);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->size, (Size{2, 2}));
+        EXPECT_EQ(pixel(*read, 0, 0), qRgb(255, 0, 0)) << "the first row of the file is the top one";
+        EXPECT_EQ(pixel(*read, 1, 0), qRgb(0, 0, 255));
+        EXPECT_EQ(pixel(*read, 0, 1), qRgb(0, 0, 255));
+        EXPECT_EQ(pixel(*read, 1, 1), qRgb(255, 0, 0));
     }
 }
 
