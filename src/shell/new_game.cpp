@@ -173,7 +173,9 @@ void moveLevelBar(Game& game, Level level) {
 }
 
 void typeStartName(Game& game, std::string name) {
-    game.startForm.teamName = std::move(name);
+    if (auto typed = typedTeamName(name, game.startForm.teamName)) {
+        game.startForm.teamName = std::move(*typed);
+    }
 }
 
 void pickDecade(Game& game, std::size_t row) {

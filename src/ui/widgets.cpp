@@ -229,12 +229,17 @@ QLabel* label(const QString& text, QWidget* parent, const char* role) {
 }
 
 void showTypedText(QLineEdit* box, const QString& text, int longestTyped) {
+    const QSignalBlocker block(box);
+    // Also as the player shortens a longer text: what is deleted from it cannot be typed back.
+    box->setMaxLength(std::max(longestTyped, static_cast<int>(text.size())));
     if (box->text() == text) {
         return; // as the player typed it: the cursor stays
     }
-    const QSignalBlocker block(box);
-    box->setMaxLength(std::max(longestTyped, static_cast<int>(text.size())));
+    const int cursor = box->cursorPosition();
     box->setText(text);
+    if (box->hasFocus()) { // a typed letter that the game holds as another, or a key it refused
+        box->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+    }
 }
 
 QLineEdit* shownValue(const QString& name, QWidget* parent) {
