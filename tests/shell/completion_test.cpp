@@ -145,6 +145,16 @@ TEST_F(Completion, TheCheatersMarkGoesAfterTheLettersThatThePlayerMayType) {
     }
 }
 
+TEST_F(Completion, TheTableIsWrittenOnlyInAFormThatReadsBackTheSame) {
+    files.put("Topten.dat", topTen);
+    showHighScores(game);
+    enterHighScore(game, {std::string(longestTeamName + 1, 'W'), 5000}); // a name that no rule holds
+    closeHighScores(game);
+    EXPECT_EQ(files.contentOf("Topten.dat"), topTen);
+    EXPECT_EQ(files.messages.last(),
+              "Kunniataulukkoa ei tallennettu, koska tiedostosta ei voisi lukea sitä takaisin samana.");
+}
+
 TEST_F(Completion, EveryTalliAfterTheCompletionOpensTheClassesAndReadsTheTableAgain) {
     winEverything();
     checkGameCompletion(game);
