@@ -243,6 +243,24 @@ TEST(CompletionWindows, TheMarkOfAFullLengthNameShowsWholeAndTypingMakesItNoLong
     EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing Team ");
 }
 
+TEST(CompletionWindows, InAMarkedNameTheCursorAndTheSelectionStayWhereThePlayerPutThem) {
+    RunningGame program;
+    program.gate.act([](Game& game) {
+        game.screen.show(Window::Main);
+        openGarage(game);
+        renameTeam(game, "Kaasujalka Racing Team *");
+    });
+    auto* team = program.find<QLineEdit>("Sprintys", "Kuski");
+    team->end(false);
+    team->cursorBackward(false, 2);
+    QTest::keyClick(team, Qt::Key_Backspace); // the box takes one letter less from now on
+    QTest::qWait(300);                        // the main window's timer ticks, and the windows are shown anew
+    QTest::keyClick(team, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::qWait(300);
+    typeLetters(team, "X");
+    EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing TeX *");
+}
+
 TEST(CompletionWindows, LopetaPeliOfTheEndPanelEndsTheGameWithoutAQuestion) {
     RunningGame program;
     program.gate.act([](Game& game) {
