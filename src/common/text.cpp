@@ -65,6 +65,19 @@ std::size_t characterCount(std::string_view utf8) {
     return codePoints(utf8).size();
 }
 
+std::string firstLetters(std::string_view utf8, std::size_t count) {
+    std::size_t letters = 0;
+    std::size_t end = 0;
+    for (; end < utf8.size(); ++end) {
+        const bool startsALetter = std::countl_one(static_cast<unsigned char>(utf8[end])) != 1;
+        if (startsALetter && letters == count) {
+            break;
+        }
+        letters += startsALetter ? 1 : 0;
+    }
+    return std::string(utf8.substr(0, end));
+}
+
 std::u32string caseFolded(std::string_view utf8) {
     std::u32string points = codePoints(utf8);
     for (char32_t& point : points) {
@@ -88,6 +101,10 @@ std::string fromWindows1252(std::string_view bytes) {
         appendUtf8(text, byte >= firstExtra && byte < afterExtras ? windowsExtras[byte - firstExtra] : byte);
     }
     return text;
+}
+
+std::string inFileAlphabet(std::string_view utf8) {
+    return fromWindows1252(toWindows1252(utf8));
 }
 
 } // namespace sprintys

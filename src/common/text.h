@@ -27,6 +27,8 @@ std::string concat(const Pieces&... pieces) {
 std::string fillIn(std::string_view text, std::string_view placeholder, std::string_view value);
 
 std::size_t characterCount(std::string_view utf8);
+/// The first `count` letters of the text, or all of it.
+std::string firstLetters(std::string_view utf8, std::size_t count);
 
 /// A key that orders texts alphabetically whatever their case.
 std::u32string caseFolded(std::string_view utf8);
@@ -34,5 +36,7 @@ std::u32string caseFolded(std::string_view utf8);
 /// One line of a file. A control character, or one that Windows-1252 lacks, becomes "?".
 std::string toWindows1252(std::string_view utf8);
 std::string fromWindows1252(std::string_view bytes);
+/// The text as a file keeps it and reads it back: every letter that the file turns into "?" is one already.
+std::string inFileAlphabet(std::string_view utf8);
 
 } // namespace sprintys

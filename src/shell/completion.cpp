@@ -1,5 +1,6 @@
 #include "shell/completion.h"
 
+#include "common/text.h"
 #include "shell/high_scores.h"
 #include "shell/new_game.h"
 #include "shell/team_name.h"
@@ -113,9 +114,10 @@ bool checkGameCompletion(Game& game) {
     }
     career.completionScored = true;
     scoreCareer(career);
-    // Once: a continued career carries its mark on, and a name grows no longer than the files keep it.
+    // Once: a continued career carries its mark on. The mark goes after the first letters that the
+    // player may type, so that a longer name shown and edited grows no longer than the files keep it.
     if (career.cheater && !career.teamName.ends_with(cheaterMark)) {
-        renameTeam(game, career.teamName + std::string(cheaterMark));
+        renameTeam(game, firstLetters(career.teamName, longestTypedTeamName) + std::string(cheaterMark));
     }
     enterCareer(game);
     return true;

@@ -115,7 +115,12 @@ void storeHighScores(Game& game) {
         return game.messages.tell(damagedAndNotWritten);
     }
     const HighScoreTable table = stored.table ? merged(*stored.table, changes) : game.highScores;
-    if (!writeFile(game.folder, fileName, highScoreFile(table))) {
+    const std::string file = highScoreFile(table);
+    if (readHighScoreFile(file) != table) {
+        return game.messages.tell("Kunniataulukkoa ei tallennettu, koska tiedostosta ei voisi lukea sitä "
+                                  "takaisin samana.");
+    }
+    if (!writeFile(game.folder, fileName, file)) {
         return game.messages.tell("Kunniataulukkoa ei voitu tallentaa. Kansio voi olla kirjoitussuojattu tai "
                                   "levy täynnä.");
     }

@@ -172,8 +172,10 @@ void moveLevelBar(Game& game, Level level) {
     setPlayingLevel(game, level);
 }
 
-void typeStartName(Game& game, std::string name) {
-    game.startForm.teamName = std::move(name);
+void typeStartName(Game& game, std::string_view name) {
+    if (auto typed = typedTeamName(name, game.startForm.teamName)) {
+        game.startForm.teamName = std::move(*typed);
+    }
 }
 
 void pickDecade(Game& game, std::size_t row) {

@@ -17,7 +17,7 @@ inline constexpr int loaderFrameWidth = 3495;
 /// Moving the difficulty bar. The label beside it follows.
 void moveLevelBar(Game& game, Level level);
 
-void typeStartName(Game& game, std::string name);
+void typeStartName(Game& game, std::string_view name);
 
 /// Picks the start year by the list's row; the 1950s are refused.
 void pickDecade(Game& game, std::size_t row);

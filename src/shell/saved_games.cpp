@@ -360,10 +360,14 @@ void saveGame(Game& game) {
     }
     const SavedGame saved = savedGameOf(game);
     const std::string file = savedGameFile(saved);
-    if (!readSavedGame(file)) {
+    if (file.size() > largestFile) {
         return game.messages.tell(
             "Tilannetta ei tallennettu, koska se olisi liian suuri avattavaksi. Myy ensin "
             "varaosia.");
+    }
+    if (!readSavedGame(file)) {
+        return game.messages.tell("Tilannetta ei tallennettu, koska sitä ei voisi avata: jokin sen arvoista "
+                                  "on suurempi tai pidempi kuin peli lukee tiedostosta.");
     }
     if (!writeFile(game.folder, fileName, file)) {
         return game.messages.tell("Tilannetta ei voitu tallentaa. Kansio voi olla kirjoitussuojattu tai levy "

@@ -1,5 +1,6 @@
 #include "shell/team_name.h"
 
+#include "common/text.h"
 #include "economy/sponsors.h"
 
 #include <algorithm>
@@ -173,6 +174,7 @@ void grant(Game& game, const Code& code) {
 } // namespace
 
 void renameTeam(Game& game, std::string name) { // NOLINT(misc-no-recursion): the wiped name is checked too
+    name = inFileAlphabet(name);
     if (name == game.career.teamName) {
         return;
     }
@@ -187,6 +189,21 @@ void renameTeam(Game& game, std::string name) { // NOLINT(misc-no-recursion): th
         if (!typed.empty() && std::ranges::find(code.texts, typed) != code.texts.end()) {
             grant(game, code);
         }
+    }
+}
+
+std::optional<std::string> typedTeamName(std::string_view typed, std::string_view shown) {
+    std::string name = inFileAlphabet(typed);
+    const std::size_t letters = characterCount(name);
+    if (letters > std::size_t{longestTypedTeamName} && letters > characterCount(shown)) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+void typeTeamName(Game& game, std::string_view typed) {
+    if (auto name = typedTeamName(typed, game.career.teamName)) {
+        renameTeam(game, std::move(*name));
     }
 }
 

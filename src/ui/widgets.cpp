@@ -229,12 +229,17 @@ QLabel* label(const QString& text, QWidget* parent, const char* role) {
 }
 
 void showTypedText(QLineEdit* box, const QString& text, int longestTyped) {
-    if (box->text() == text) {
+    // Also as the player shortens a longer text: what is deleted from it cannot be typed back.
+    const int longest = std::max(longestTyped, static_cast<int>(text.size()));
+    if (box->text() == text && box->maxLength() == longest) {
         return; // as the player typed it: the cursor stays
     }
     const QSignalBlocker block(box);
-    box->setMaxLength(std::max(longestTyped, static_cast<int>(text.size())));
+    const int cursor = box->cursorPosition();
+    box->setMaxLength(longest); // which writes the text again, the cursor at its end
     box->setText(text);
+    // Where the player typed: a letter that the game holds as another, a shortened text.
+    box->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
 }
 
 QLineEdit* shownValue(const QString& name, QWidget* parent) {

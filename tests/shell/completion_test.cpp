@@ -1,6 +1,7 @@
 #include "shell/completion.h"
 #include "shell/high_scores.h"
 #include "shell/saved_games.h"
+#include "shell/team_name.h"
 #include "support/finnish_numbers.h"
 #include "support/game_in_folder.h"
 
@@ -115,6 +116,43 @@ TEST_F(Completion, ACompletedCareerIsScoredOnce) {
     EXPECT_EQ(game.highScores, table);
     EXPECT_TRUE(game.screen.isShown(Window::EndPanel));
     EXPECT_TRUE(game.screen.isShown(Window::HighScores));
+}
+
+TEST_F(Completion, TheCheatersMarkGoesAfterTheLettersThatThePlayerMayType) {
+    struct Case {
+        std::string held;
+        std::string marked;
+    };
+    for (const Case& c : {
+             Case{"Kaasujalka Racing Team", "Kaasujalka Racing Team *"},
+             Case{"Kaasujalka Racing Tea x", "Kaasujalka Racing Tea  *"}, // a mark typed over
+             Case{"Kaasujalka Racing Team x", "Kaasujalka Racing Team *"},
+             Case{"Ämmänsilta Öljy Racing x", "Ämmänsilta Öljy Racing *"}, // 24 letters, 28 bytes
+             Case{"Kaasujalka *", "Kaasujalka *"},
+         }) {
+        career = {};
+        game.highScores = {};
+        std::filesystem::remove(game.folder / "Topten.dat");
+        renameTeam(game, c.held);
+        career.cheater = true;
+        winEverything();
+        checkGameCompletion(game);
+        EXPECT_EQ(career.teamName, c.marked);
+        EXPECT_EQ(game.highScores[0].name, c.marked);
+        const auto written = readHighScoreFile(files.contentOf("Topten.dat").value_or(""));
+        ASSERT_TRUE(written) << c.held;
+        EXPECT_EQ(*written, game.highScores);
+    }
+}
+
+TEST_F(Completion, TheTableIsWrittenOnlyInAFormThatReadsBackTheSame) {
+    files.put("Topten.dat", topTen);
+    showHighScores(game);
+    enterHighScore(game, {std::string(longestTeamName + 1, 'W'), 5000}); // a name that no rule holds
+    closeHighScores(game);
+    EXPECT_EQ(files.contentOf("Topten.dat"), topTen);
+    EXPECT_EQ(files.messages.last(),
+              "Kunniataulukkoa ei tallennettu, koska tiedostosta ei voisi lukea sitä takaisin samana.");
 }
 
 TEST_F(Completion, EveryTalliAfterTheCompletionOpensTheClassesAndReadsTheTableAgain) {

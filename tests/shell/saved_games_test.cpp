@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace sprintys {
@@ -475,16 +476,32 @@ TEST_F(SavedGames, OnlyWhatFitsBackIntoItsFileIsReadOrSaved) {
     EXPECT_EQ(files.messages.last(),
               "Tilannetta ei voitu lukea. Tiedosto puuttuu, on vioittunut tai liian suuri.");
 
-    // So many spares that the file would be too large to open: nothing is written, and nothing told done.
-    files.put("vanha.sav", handWritten);
-    game.career.car.spares.assign(40'000, "2x50mm Dellorton tuplat");
-    game.savedGamesForm.name = "vanha";
-    files.messages.told.clear();
-    saveGame(game);
-    EXPECT_EQ(files.messages.told,
-              std::vector<std::string>{
-                  "Tilannetta ei tallennettu, koska se olisi liian suuri avattavaksi. Myy ensin varaosia."});
-    EXPECT_EQ(files.contentOf("vanha.sav"), handWritten);
+    // A career whose file could not be opened: nothing is written, nothing told done, and the cause told.
+    struct Refused {
+        std::string what;
+        std::function<void(CareerState&)> set;
+        std::string told;
+    };
+    for (const Refused& c : {
+             Refused{
+                 "so many spares that the file would be too large",
+                 [](CareerState& career) { career.car.spares.assign(40'000, "2x50mm Dellorton tuplat"); },
+                 "Tilannetta ei tallennettu, koska se olisi liian suuri avattavaksi. Myy ensin varaosia."},
+             Refused{
+                 "a team name longer than the file keeps, which no rule gives",
+                 [](CareerState& career) { career.teamName.assign(longestTeamName + 1, 'W'); },
+                 "Tilannetta ei tallennettu, koska sitä ei voisi avata: jokin sen arvoista on suurempi tai "
+                 "pidempi kuin peli lukee tiedostosta."},
+         }) {
+        files.put("vanha.sav", handWritten);
+        game.career = {};
+        c.set(game.career);
+        game.savedGamesForm.name = "vanha";
+        files.messages.told.clear();
+        saveGame(game);
+        EXPECT_EQ(files.messages.told, std::vector<std::string>{c.told}) << c.what;
+        EXPECT_EQ(files.contentOf("vanha.sav"), handWritten) << c.what;
+    }
 }
 
 TEST_F(SavedGames, OpenAndDeleteTouchOnlySavedGamesOfTheFolder) {

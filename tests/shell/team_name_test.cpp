@@ -1,3 +1,4 @@
+#include "shell/new_game.h"
 #include "shell/team_name.h"
 #include "support/game_in_folder.h"
 
@@ -108,6 +109,48 @@ TEST_F(TeamName, TheSameNameAgainOrAnyOtherNameDoesNothing) {
     renameTeam(game, "Sprintys");
     EXPECT_EQ(career.money, 5);
     EXPECT_TRUE(files.messages.told.empty());
+}
+
+TEST_F(TeamName, BothBoxesTakeANameInTheFilesLettersAndNoLongerThanItMayBeTyped) {
+    const auto times = [](std::size_t count, std::string_view letter) {
+        std::string text;
+        for (std::size_t at = 0; at < count; ++at) {
+            text += letter;
+        }
+        return text;
+    };
+    const std::string marked = "Kaasujalka Racing Team *";
+    struct Case {
+        std::string what;
+        std::string shown;
+        std::string typed;
+        std::string held;
+    };
+    for (const Case& c : {
+             Case{"22 letters", "Pelaaja", times(22, "W"), times(22, "W")},
+             Case{"a 23rd letter", times(22, "W"), times(23, "W"), times(22, "W")},
+             Case{"22 letters of two bytes", "Pelaaja", times(22, "ä"), times(22, "ä")},
+             Case{"23 letters of two bytes", "Pelaaja", times(23, "ä"), "Pelaaja"},
+             Case{"22 emoji, of four bytes and two UTF-16 units", "Pelaaja", times(22, "😀"), times(22, "?")},
+             Case{"23 emoji", "Pelaaja", times(23, "😀"), "Pelaaja"},
+             Case{"letters that the files lack", "Pelaaja", "Łódź ☃ Racing\n", "?ód? ? Racing?"},
+             Case{"a letter after a cheater's name shown", marked, marked + "x", marked},
+             Case{"its mark typed over", marked, "Kaasujalka Racing Team x", "Kaasujalka Racing Team x"},
+             Case{"its mark deleted", marked, "Kaasujalka Racing Team", "Kaasujalka Racing Team"},
+             Case{"all of it typed over", marked, "x", "x"},
+         }) {
+        career.teamName = c.shown;
+        typeTeamName(game, c.typed);
+        EXPECT_EQ(career.teamName, c.held) << "the garage: " << c.what;
+        game.startForm.teamName = c.shown;
+        typeStartName(game, c.typed);
+        EXPECT_EQ(game.startForm.teamName, c.held) << "the start window: " << c.what;
+    }
+}
+
+TEST_F(TeamName, ANameWrittenByARuleIsHeldInTheFilesLetters) {
+    renameTeam(game, "Łódź\tRacing\r\n€");
+    EXPECT_EQ(career.teamName, "?ód?\tRacing??€");
 }
 
 } // namespace

@@ -8,14 +8,54 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace sprintys {
 namespace {
 
 using testing::OwnFolder;
 using testing::RunningGame;
+
+/// What the pointer finds at the middle of the control: the control itself, where nothing covers it.
+QWidget* underPointer(QWidget* control) {
+    // The layouts settle, and nothing else happens: the main window's timer waits.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget* window = control->window();
+    return window->childAt(control->mapTo(window, control->rect().center()));
+}
+
+void click(QWidget* control) {
+    QWidget* onTop = underPointer(control);
+    ASSERT_EQ(onTop, control) << control->objectName().toStdString() << " is covered";
+    QTest::mouseClick(onTop, Qt::LeftButton);
+}
+
+void clickFile(QListWidget* list, const QString& name) {
+    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << name.toStdString();
+    const QPoint middle = list->visualItemRect(items.front()).center();
+    QWidget* onTop = list->window()->childAt(list->viewport()->mapTo(list->window(), middle));
+    ASSERT_EQ(onTop, list->viewport());
+    QTest::mouseClick(onTop, Qt::LeftButton, {}, middle);
+}
+
+/// One key press a letter, as a keyboard sends them: an emoji too is one key with its text.
+void typeLetters(QWidget* box, const QString& letters) {
+    for (const char32_t letter : letters.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&letter, 1),
+                            Qt::NoModifier);
+    }
+}
+
+/// Clicked into, all of it selected, and typed over.
+void typeOver(QLineEdit* box, const QString& letters) {
+    click(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    typeLetters(box, letters);
+}
 
 TEST(CompletionWindows, TheCodesCompleteTheGameIntoTheTableAndTheCareerGoesOn) {
     OwnFolder folder;
@@ -60,6 +100,112 @@ TEST(CompletionWindows, TheCodesCompleteTheGameIntoTheTableAndTheCareerGoesOn) {
     EXPECT_EQ(program.find<QLabel>("topten", "n1")->text(), "Sprintyskultamalja *");
 }
 
+TEST(CompletionWindows, EveryNameTypedIsOneThatEachFileKeepsThroughTwoCompletions) {
+    struct Name {
+        const char* typed;    // letter by letter, into the start window and then into the garage
+        const char* held;     // what the game holds and both boxes show
+        const char* marked;   // after the completion of a cheater's career
+        const char* overMark; // the marked name with its last letter typed over by "W", then "X" typed
+    };
+    for (const Name& name : {
+             Name{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUV", "ABCDEFGHIJKLMNOPQRSTUV *",
+                  "ABCDEFGHIJKLMNOPQRSTUV W"},
+             Name{"Kaasujalka Racing Tea", "Kaasujalka Racing Tea", "Kaasujalka Racing Tea *",
+                  "Kaasujalka Racing Tea W"},
+             Name{"Kaasujalka Racing Te *", "Kaasujalka Racing Te *", "Kaasujalka Racing Te *",
+                  "Kaasujalka Racing Te W"},
+             Name{"Kaasujalka Racing Team *", "Kaasujalka Racing Team", "Kaasujalka Racing Team *",
+                  "Kaasujalka Racing Team W"},
+             Name{"Łódź Racing ☃ Team 😀 Oy", "?ód? Racing ? Team ? O", "?ód? Racing ? Team ? O *",
+                  "?ód? Racing ? Team ? O W"},
+             Name{"Ämmänsilta Öljy Racing Ab", "Ämmänsilta Öljy Racing", "Ämmänsilta Öljy Racing *",
+                  "Ämmänsilta Öljy Racing W"},
+         }) {
+        SCOPED_TRACE(name.typed);
+        OwnFolder folder;
+        folder.put("Topten.dat", highScoreFile({})); // every row emptied, so that each entry is placed
+        RunningGame program;
+        program.game.folder = folder.path();
+        program.answerEveryBox();
+        const auto names = [&](std::initializer_list<const char*> rows) {
+            const auto table = readHighScoreFile(folder.contentOf("Topten.dat"));
+            EXPECT_TRUE(table) << "the file reads back";
+            for (std::size_t row = 0; const char* shown : rows) {
+                const QByteArray label = "n" + QByteArray::number(row + 1);
+                EXPECT_EQ(program.find<QLabel>("topten", label.constData())->text().toStdString(), shown);
+                EXPECT_EQ(table.value_or(HighScoreTable{})[row++].name, shown);
+            }
+        };
+
+        // At the beginners' level, so that the codes still work after one continuation.
+        auto* startName = program.find<QLineEdit>("Alku", "Nimi");
+        typeOver(startName, QString::fromUtf8(name.typed));
+        EXPECT_EQ(startName->text().toStdString(), name.held);
+        QTest::keyClick(underPointer(program.find<QScrollBar>("Alku", "Taso")), Qt::Key_Home);
+        click(program.find<QPushButton>("Alku", "Command1"));
+        ASSERT_TRUE(RunningGame::waitFor([&] { return program.windows.frame().isVisible(); }));
+        program.windows.frame().setWindowState(Qt::WindowNoState);
+        program.windows.frame().resize(1366, 768);
+        EXPECT_EQ(program.game.career.teamName, name.held);
+        program.gate.act([](Game& game) { setCarPicture(game, Vehicle::Mosse); }); // as bought
+        click(program.find<QPushButton>("Sprintys", "Command7"));
+        auto* team = program.find<QLineEdit>("Sprintys", "Kuski");
+        EXPECT_EQ(team->text().toStdString(), name.held);
+
+        click(program.find<QPushButton>("Sprintys", "Command27"));
+        EXPECT_EQ(program.told.back(), "Auto ajettu talliin");
+        clickFile(program.find<QListWidget>("Sprintys", "talli"), "Mosse.tal");
+        click(program.find<QPushButton>("Sprintys", "Command18"));
+        EXPECT_EQ(program.told.back(), "Auto ajettu tallista");
+
+        // Each time the codes, then the name once more: after a longer name was shown, the box again
+        // takes no more than a name can be typed.
+        for (const bool first : {true, false}) {
+            for (const char* code :
+                 {"Sprintysmaljakko", "Sprintysvoitokset", "Sprintyskuppimaljat", "Sprintyskultamalja"}) {
+                typeOver(team, code);
+            }
+            typeOver(team, QString::fromUtf8(name.typed));
+            EXPECT_EQ(team->text().toStdString(), name.held);
+            EXPECT_EQ(program.game.career.teamName, name.held);
+            click(program.find<QPushButton>("Sprintys", "Command7")); // "Talli" finds the ten trophies
+            ASSERT_TRUE(program.find<QWidget>("topten", "Command1")->isVisible());
+            if (!first) {
+                break;
+            }
+            names({name.marked});
+            click(program.find<QPushButton>("topten", "Command1"));
+            click(program.find<QPushButton>("Sprintys", "Command21"));
+            click(program.find<QPushButton>("Sprintys", "Command7"));
+            EXPECT_EQ(team->text().toStdString(), name.marked);
+            // The marked name shown grows no longer; its last letter can be typed over.
+            team->end(false);
+            typeLetters(team, "Z");
+            EXPECT_EQ(program.game.career.teamName, name.marked);
+            team->cursorBackward(true);
+            typeLetters(team, "WX");
+            EXPECT_EQ(program.game.career.teamName, name.overMark);
+            EXPECT_EQ(team->text().toStdString(), name.overMark);
+        }
+        names({name.marked, name.marked});
+
+        click(program.find<QPushButton>("topten", "Command2")); // "Tyhjennä", answered "Kyllä"
+        click(program.find<QPushButton>("topten", "Command1"));
+        EXPECT_EQ(folder.contentOf("Topten.dat"), highScoreFile({}));
+
+        click(program.find<QPushButton>("Sprintys", "Command22"));
+        typeOver(program.find<QLineEdit>("Asetukset", "savenimi"), "nimi");
+        click(program.find<QPushButton>("Asetukset", "Command1"));
+        EXPECT_EQ(program.told.back(), "Tilanne talletettu");
+        clickFile(program.find<QListWidget>("Asetukset", "File1"), "nimi.sav");
+        EXPECT_EQ(program.find<QLabel>("Asetukset", "nimesi")->text().toStdString(), name.marked);
+        program.gate.act([](Game& game) { renameTeam(game, "Toinen"); }); // which the opening replaces
+        click(program.find<QPushButton>("Asetukset", "Command2"));
+        EXPECT_EQ(program.told.back(), "Tilanne avattu");
+        EXPECT_EQ(program.game.career.teamName, name.marked);
+    }
+}
+
 TEST(CompletionWindows, TheEndPanelKeepsTheTextOfTheLevelCompletedWhenAnotherCareerStartsBehindIt) {
     OwnFolder folder;
     RunningGame program;
@@ -95,6 +241,24 @@ TEST(CompletionWindows, TheMarkOfAFullLengthNameShowsWholeAndTypingMakesItNoLong
     EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing Team *");
     QTest::keyClick(team, Qt::Key_Backspace);
     EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing Team ");
+}
+
+TEST(CompletionWindows, InAMarkedNameTheCursorAndTheSelectionStayWhereThePlayerPutThem) {
+    RunningGame program;
+    program.gate.act([](Game& game) {
+        game.screen.show(Window::Main);
+        openGarage(game);
+        renameTeam(game, "Kaasujalka Racing Team *");
+    });
+    auto* team = program.find<QLineEdit>("Sprintys", "Kuski");
+    team->end(false);
+    team->cursorBackward(false, 2);
+    QTest::keyClick(team, Qt::Key_Backspace); // the box takes one letter less from now on
+    QTest::qWait(300);                        // the main window's timer ticks, and the windows are shown anew
+    QTest::keyClick(team, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::qWait(300);
+    typeLetters(team, "X");
+    EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing TeX *");
 }
 
 TEST(CompletionWindows, LopetaPeliOfTheEndPanelEndsTheGameWithoutAQuestion) {

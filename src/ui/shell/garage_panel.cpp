@@ -128,7 +128,7 @@ QWidget* GaragePanel::makeTeamAndCar() {
     team_->setMinimumWidth(300);
     team_->setStyleSheet("QLineEdit#Kuski { color: #f4c430; font-weight: bold; font-size: 13pt; }");
     connect(team_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { gate_.act([text](Game& g) { renameTeam(g, fromQt(text)); }); });
+            [this](const QString& text) { gate_.act([text](Game& g) { typeTeamName(g, fromQt(text)); }); });
     layout->addWidget(team_, 0, 0, 1, 5);
 
     const CarBay bay = carBay("auto", {200, 240}, {40, 30, 40, 30}, box);

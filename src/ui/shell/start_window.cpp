@@ -163,9 +163,7 @@ void StartWindow::refresh(const Game& game) {
     const QSignalBlocker blockName(name_);
     const QSignalBlocker blockLevel(level_);
     const QSignalBlocker blockDecades(decades_);
-    if (fromQt(name_->text()) != form.teamName) {
-        name_->setText(toQt(form.teamName));
-    }
+    showTypedText(name_, toQt(form.teamName), longestTypedTeamName);
     level_->setValue(static_cast<int>(std::min(game.career.difficulty.playing, Level::Professional)));
     const QString name = toQt(levelName(form.levelShown));
     if (levelName_->text() != name) {
