@@ -150,7 +150,7 @@ private:
     }
 
     SeededRandom random_{7};
-    QWidget* messageParent_ = nullptr;
+    ui::Frame* messageParent_ = nullptr;
     ui::DialogMessages messages_{messageParent_};
     ui::QtBitmapCodec bitmaps_;
     Game game_{random_, messages_, bitmaps_, std::filesystem::temp_directory_path()};

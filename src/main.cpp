@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     sprintys::ui::applyTheme(application);
 
     sprintys::SeededRandom random(std::random_device{}());
-    QWidget* messageParent = nullptr;
+    sprintys::ui::Frame* messageParent = nullptr;
     sprintys::ui::DialogMessages messages(messageParent);
     sprintys::ui::QtBitmapCodec bitmaps;
     sprintys::Game game{random, messages, bitmaps, std::filesystem::current_path()};

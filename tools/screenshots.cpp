@@ -84,7 +84,7 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds) {
 struct Program {
     QTemporaryDir folder;
     SeededRandom random{1966};
-    QWidget* messageParent = nullptr;
+    ui::Frame* messageParent = nullptr;
     ui::DialogMessages messages{messageParent};
     ui::QtBitmapCodec bitmaps;
     Game game{random, messages, bitmaps, folder.path().toStdString()};

@@ -1,5 +1,6 @@
 #include "ui/dialog_messages.h"
 
+#include "ui/frame.h"
 #include "ui/gate.h"
 #include "ui/qt_text.h"
 
@@ -13,46 +14,54 @@
 
 namespace sprintys::ui {
 
-DialogMessages::DialogMessages(QWidget*& parent) : parent_(parent) {
+DialogMessages::DialogMessages(Frame*& frame) : frame_(frame) {
     qApp->installEventFilter(this);
 }
 
+void DialogMessages::attach(Gate& gate) {
+    gate_ = &gate;
+    connect(&gate, &Gate::acted, this, [this] {
+        owner_ = nullptr;
+        front_ = frame_ ? frame_->frontWindow() : nullptr;
+    });
+}
+
 bool DialogMessages::eventFilter(QObject* watched, QEvent* event) {
-    const auto type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // A key reaches the box's window first, then its widgets.
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        const bool toTheBox = open_ && (widget ? widget == open_ || open_->isAncestorOf(widget)
-                                               : watched == static_cast<QObject*>(open_->windowHandle()));
-        if (type == QEvent::KeyRelease && !key->isAutoRepeat()) {
-            held_.remove(key->key());
-            heldAtOpen_.remove(key->key());
-        }
-        if (type == QEvent::KeyPress) {
-            if (toTheBox && (key->isAutoRepeat() || heldAtOpen_.contains(key->key()))) {
-                return true;
-            }
-            // A key that answers a box is no key held from a race. The box may close on its press and the
-            // next one open before the release, which then goes to a window that is gone.
-            if (!key->isAutoRepeat() && !toTheBox) {
-                held_.insert(key->key());
-            }
-        }
+    if (event->type() != QEvent::KeyPress || !open_) {
+        return QObject::eventFilter(watched, event);
     }
-    return QObject::eventFilter(watched, event);
+    // A key reaches the box's window first, then its widgets. A key held down, from a race or from the box
+    // before, is told only by the desktop's repeats; a press that is no repeat went down anew. Its release
+    // may never be heard: the window that had the keyboard as the box opened is shut out from the keys.
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    const bool toTheBox = widget ? widget == open_ || open_->isAncestorOf(widget)
+                                 : watched == static_cast<QObject*>(open_->windowHandle());
+    return toTheBox && static_cast<QKeyEvent*>(event)->isAutoRepeat();
+}
+
+QWidget* DialogMessages::owner() {
+    QWidget* front = frame_ ? frame_->frontWindow() : nullptr;
+    if (front != front_) {
+        // The game has shown or hidden a window since: the box goes over the one in front now.
+        owner_ = front_ = front;
+    } else if (!owner_ || !owner_->isVisible()) {
+        // The player may have brought another of the game's windows forward.
+        QWidget* active = QApplication::activeWindow();
+        const bool ofTheGame = active && active->isVisible() && !qobject_cast<QMessageBox*>(active) &&
+                               frame_ && (active == frame_ || active->parentWidget() == frame_);
+        owner_ = ofTheGame ? active : front;
+    }
+    return owner_;
 }
 
 int DialogMessages::run(QMessageBox& box) {
     if (gate_) {
         gate_->refreshAll();
     }
-    // Over the window in front, or in the middle of the screen while the game's window is not up yet.
-    QWidget* over = QApplication::activeWindow();
-    if (!over || !over->isVisible()) {
-        over = parent_ && parent_->isVisible() ? parent_ : nullptr;
-    }
+    // In the middle of the screen only while no window of the game is up.
+    QWidget* over = owner();
     box.setParent(over, box.windowFlags());
+    box.setAttribute(Qt::WA_QuitOnClose, false); // the game says when the program ends
     box.setTextFormat(Qt::PlainText);
     box.setObjectName("viesti");
     // A floor under the box's width that still lets a long text wrap; a short one keeps its title readable.
@@ -60,7 +69,6 @@ int DialogMessages::run(QMessageBox& box) {
         grid->addItem(new QSpacerItem(340, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
                       0, 1, grid->columnCount());
     }
-    heldAtOpen_ = held_;
     open_ = &box;
     // Some window managers leave a new box without the keyboard; it must take it, or Enter answers nothing.
     QTimer::singleShot(0, &box, [&box] {
@@ -69,7 +77,10 @@ int DialogMessages::run(QMessageBox& box) {
     });
     const int answer = box.exec();
     open_ = nullptr;
-    heldAtOpen_.clear();
+    // The keyboard goes back to where it was, whatever the window manager or the desktop makes of it.
+    if (owner_ && owner_->isVisible()) {
+        owner_->activateWindow();
+    }
     return answer;
 }
 

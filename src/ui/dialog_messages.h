@@ -3,37 +3,42 @@
 #include "common/messages.h"
 
 #include <QObject>
-#include <QSet>
+#include <QPointer>
 
 class QMessageBox;
+class QWidget;
 
 namespace sprintys::ui {
 
+class Frame;
 class Gate;
 
-/// Message boxes over the frame. The windows are brought up to date before a box opens, and a key still held
-/// from a race does not answer it.
+/// Message boxes over the game's window in front. The windows are brought up to date before a box opens, the
+/// keyboard goes back to that window when it closes, and a key still held from a race does not answer it.
 class DialogMessages final : public QObject, public Messages {
     Q_OBJECT
 public:
-    explicit DialogMessages(QWidget*& parent);
+    explicit DialogMessages(Frame*& frame);
 
-    void attach(Gate& gate) { gate_ = &gate; }
+    void attach(Gate& gate);
 
     void tell(std::string_view text) override;
     bool ask(std::string_view title, std::string_view text) override;
 
-    /// Watches the keys that are held down, application-wide.
+    /// Keeps a held key's repeats from the open box.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int run(QMessageBox& box);
+    /// The window that the box belongs to: for the boxes of one action in a row, the one in front before the
+    /// first, until the game brings another forward.
+    QWidget* owner();
 
-    QWidget*& parent_;
+    Frame*& frame_;
     Gate* gate_ = nullptr;
-    QSet<int> held_;
     QMessageBox* open_ = nullptr;
-    QSet<int> heldAtOpen_;
+    QPointer<QWidget> owner_;
+    QPointer<QWidget> front_; // the frame's front window when the owner was chosen, or the last action ended
 };
 
 } // namespace sprintys::ui

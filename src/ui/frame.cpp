@@ -150,6 +150,15 @@ QRect Frame::inSight() const {
     return {inSight_->mapToGlobal(QPoint(0, 0)), inSight_->size()};
 }
 
+QWidget* Frame::frontWindow() {
+    for (auto window = stacking_.crbegin(); window != stacking_.crend(); ++window) {
+        if (QWidget* widget = windowOf_.value(*window); widget->isVisible()) {
+            return widget;
+        }
+    }
+    return isVisible() ? this : nullptr;
+}
+
 void Frame::keyPressEvent(QKeyEvent* event) {
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (plain && event->key() == Qt::Key_Escape && pages_->currentWidget()) {

@@ -30,6 +30,10 @@ public:
     /// Where that is on the screen, or nothing while it is not shown.
     QRect inSight() const;
 
+    /// The game's window in front: the small window shown last, else the frame itself; nothing while no
+    /// window of the game is shown.
+    QWidget* frontWindow();
+
 signals:
     /// The game has ended: the windows are gone, and the program may end.
     void quitRequested();

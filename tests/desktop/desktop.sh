@@ -110,6 +110,23 @@ answer_box() {
     fail "the message box stayed"
 }
 
+# Answers the message box that comes as a player does: it takes the keyboard by itself, and one press of
+# Return, at whichever window has the keyboard, answers it.
+answer_at_first_press() {
+    local box deadline=$((SECONDS + 5))
+    box=$(wait_window Sprintys 10) || fail "no message box came"
+    until [[ $(xdotool getactivewindow 2>/dev/null) == "$box" ]]; do
+        ((SECONDS <= deadline)) || fail "the message box did not take the keyboard"
+        sleep 0.1
+    done
+    xdotool key Return
+    deadline=$((SECONDS + 3))
+    while [[ $(window_named Sprintys) == "$box" ]]; do
+        ((SECONDS <= deadline)) || fail "the first Return did not answer the message box"
+        sleep 0.1
+    done
+}
+
 # The message boxes say "Sprintys" in their title bar; each is answered with Return until the frame
 # shows the page of this title, at most $2 seconds.
 answer_boxes_until() {

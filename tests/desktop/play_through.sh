@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real program on an X server of its own, with a window manager and real mouse and key events:
-# a new game, a car from the dealer (left with Esc), a sponsor signed with a click on its logo, a quarter
-# mile with Up held, a 1000 m race, a save, "Lopeta peli", then the program once more, opening that save.
+# a new game, a car from the dealer (left with Esc), a sponsor signed with a click on its logo, the setup
+# window's message boxes each answered with one Return (and Esc closing the window after them), a quarter
+# mile with Up held, a 1000 m race, a save, "Lopeta peli", then the program once more: a damaged save
+# refused, and that save opened.
 #
 #   tests/desktop/play_through.sh [EXECUTABLE]
 #
@@ -93,6 +95,22 @@ done
 key_in "$sponsors" Escape
 wait_gone "$sponsors_title" 10 || fail "Esc did not close the sponsors' window"
 
+# --- the setup window's message boxes, each answered with one Return; Esc closes the window after them ---
+step "the setup window's tips, answered with Return"
+open_from_main $button_x $saadot_y "Autosi säädöt"
+setup=$(window_named "Autosi säädöt")
+# The front clearance, which tells what it is, and "Info 5 mk" with its tips: each pressed with the mouse,
+# then with Return, a quick tap let go before the box can have the keyboard.
+for place in "54 37" "695 497"; do
+    for press in "click_in $setup $place" "xdotool key --delay 0 Return"; do
+        $press
+        answer_at_first_press
+        while wait_window Sprintys 1 >/dev/null; do answer_at_first_press; done
+    done
+done
+xdotool key Escape # at whichever window has the keyboard
+wait_gone "Autosi säädöt" 5 || fail "Esc did not close the setup window after its message boxes"
+
 # --- a 1000 m race, first: a part that the quarter mile's strain breaks would keep the car off the road ---
 step "a 1000 m race"
 drive_long_race
@@ -144,9 +162,17 @@ start_game
 [[ -e $work/saves/.sprintys-$other_copy.tmp ]] || fail "the temporary file of a copy that runs was removed"
 kill "$other_copy"
 step "  the ended run's temporary file is gone, the running copy's stays"
+printf 'rikki\r\n' >"$work/saves/ajo0.sav" # a damaged save, listed first
 click_in "$start" 369 435 # "Avaa tilanne"
 saves=$(wait_window "Tallenna / Avaa Tilanne" 10) || fail "the saved-game window did not open"
-click_in "$saves" 58 70 # the first file of "File1"
+click_in "$saves" 58 70 # the first file of "File1", whose preview is refused
+answer_at_first_press
+xdotool key --delay 0 Tab Return # on from the list to "Avaa tilanne", with nothing to open
+answer_at_first_press
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "answering a message box over the saved-game window ended the program"
+step "  the damaged save is refused, and the program goes on"
+click_in "$saves" 58 87 # the second file, ajo1.sav
 sleep 0.5
 click_in "$saves" 78 30 # "Avaa tilanne"
 answer_box

@@ -21,7 +21,7 @@ namespace sprintys::testing {
 /// The whole program as main() puts it together, with a seeded chance and files in a fresh folder.
 struct RunningGame {
     SeededRandom random{7};
-    QWidget* messageParent = nullptr;
+    ui::Frame* messageParent = nullptr;
     ui::DialogMessages messages{messageParent};
     ui::QtBitmapCodec bitmaps;
     QTemporaryDir folder; // of its own, as tests run side by side
