@@ -3,6 +3,7 @@
 #include "ui/frame.h"
 #include "ui/gate.h"
 #include "ui/qt_text.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -62,6 +63,7 @@ int DialogMessages::run(QMessageBox& box) {
     QWidget* over = owner();
     box.setParent(over, box.windowFlags());
     box.setAttribute(Qt::WA_QuitOnClose, false); // the game says when the program ends
+    box.setStyleSheet(gameStyleSheet()); // the window it lies over may colour its texts for its own paper
     box.setTextFormat(Qt::PlainText);
     box.setObjectName("viesti");
     // A floor under the box's width that still lets a long text wrap; a short one keeps its title readable.

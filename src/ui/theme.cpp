@@ -108,6 +108,10 @@ const QStringList& addOwnTypefaces() {
     return families;
 }
 
+QString gameStyleSheet() {
+    return QString::fromUtf8(styleSheet);
+}
+
 void applyTheme(QApplication& application) {
     addOwnTypefaces();
     QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -30,6 +30,10 @@ inline const QString mono = QStringLiteral("DejaVu Sans Mono");
 /// Adds the typefaces to the application's fonts, once, and names the families that they brought.
 const QStringList& addOwnTypefaces();
 
+/// The look of the game's own widgets. A message box takes it as its own, so that it looks the same over any
+/// window, whatever colours that window gives its texts and buttons.
+QString gameStyleSheet();
+
 /// The style, the palette, the style sheet and the typefaces.
 void applyTheme(QApplication& application);
 

@@ -1,7 +1,11 @@
+#include "economy/betting.h"
+#include "game_theme.h"
 #include "own_folder.h"
 #include "running_game.h"
+#include "shell/high_scores.h"
 #include "shop/showroom.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -184,6 +188,55 @@ TEST(MessageBoxes, OneKeyPressAnswersEachOfTwoBoxesInARow) {
         g.messages.tell("Tipahdit taulukosta, parempaa onnea ensi kerralla.");
     });
     EXPECT_EQ(presses, 2);
+}
+
+TEST(MessageBoxes, LookTheSameOverEveryWindow) {
+    // The high scores are printed dark on peach and the coupon green on paper; a box over them keeps the
+    // game's own light print on steel.
+    const testing::GameTheme theme;
+    struct Case {
+        const char* window;
+        void (*open)(Game&);
+    };
+    for (const Case& c :
+         {Case{"Sprintys", nullptr}, Case{"topten", showHighScores}, Case{"veikkaus", openBetting}}) {
+        SCOPED_TRACE(c.window);
+        RunningGame program;
+        program.gate.act([&c](Game& g) {
+            RunningGame::loadNewGame(g);
+            if (c.open) {
+                c.open(g);
+            }
+        });
+        std::optional<QColor> print;
+        std::optional<QColor> paper;
+        QWidget* owner = nullptr;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QMessageBox* box = RunningGame::openBox();
+            if (!box || print) {
+                return;
+            }
+            owner = box->parentWidget();
+            for (QLabel* text : box->findChildren<QLabel*>()) {
+                if (text->text() == box->text()) {
+                    text->ensurePolished();
+                    print = text->palette().color(QPalette::WindowText);
+                }
+            }
+            box->ensurePolished();
+            paper = box->grab().toImage().pixelColor(2, 2);
+            box->buttons().front()->click();
+        });
+        answerer.start(10);
+        program.gate.act([](Game& g) { g.messages.tell("Ei ole varaa tankata"); });
+        ASSERT_TRUE(print && paper);
+        ASSERT_NE(owner, nullptr);
+        EXPECT_TRUE(owner->objectName() == c.window || owner->findChild<QWidget*>(c.window))
+            << "over its window";
+        EXPECT_EQ(print->name().toStdString(), ui::colours::chalk.name().toStdString());
+        EXPECT_EQ(paper->name().toStdString(), ui::colours::steel.name().toStdString());
+    }
 }
 
 } // namespace
