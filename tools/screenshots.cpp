@@ -124,7 +124,7 @@ struct Program {
 
     /// Puts the real pointer on the centre of a control, as a player's mouse would, and keeps the pointer's
     /// former place to go back to. Offscreen, where no pointer moves, the control is told of the move.
-    QPoint pointAt(const char* window, const char* name) {
+    static QPoint pointAt(const char* window, const char* name) {
         const QPoint before = QCursor::pos();
         if (QWidget* target = find(window, name)) {
             const QPoint centre = target->rect().center();
@@ -272,7 +272,7 @@ std::vector<Shot> shots() {
         {"shop",
          [](P& p) {
              p.act(openShop);
-             p.pointerBefore = p.pointAt("Kauppa", std::string(carModel(Vehicle::ToyotaCelica).box).c_str());
+             p.pointerBefore = P::pointAt("Kauppa", std::string(carModel(Vehicle::ToyotaCelica).box).c_str());
          }},
         {"loan-shark",
          [](P& p) {
