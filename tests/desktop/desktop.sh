@@ -247,8 +247,12 @@ drive_quarter_mile() {
 
 # A 1000 m race: Space once the lights are green, then steering both ways until it ends.
 drive_long_race() {
+    local clicked
+    clicked=$(date +%s%N)
     open_from_main $button_x $pikamatka_y "Pitkän matkan kilpailu"
-    sleep 2.5 # the lights, which turn green on their fourth tick
+    # The lights turn green on their fourth tick, 710 ms apart at the default speed: 2.84 s after the click.
+    # Space before that would be a false start.
+    sleep "$(awk -v since="$(( ($(date +%s%N) - clicked) / 1000000 ))" 'BEGIN { w = 3.2 - since / 1000; print (w > 0 ? w : 0) }')"
     xdotool key space
     local deadline=$((SECONDS + 60))
     while [[ -z $(window_named Sprintys) && $(xdotool getwindowname "$frame") != "$main_title" ]]; do
