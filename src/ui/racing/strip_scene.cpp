@@ -285,6 +285,139 @@ void addCar(std::vector<Piece>& pieces, const StripPlaces& places, const CarPict
     }
 }
 
+/// What is shown over the surroundings, in the order it is painted.
+class Sprites {
+public:
+    Sprites(RaceArt& art, const StripPlaces& places) : art_(art), places_(places) {}
+
+    const StripPlaces& places() const { return places_; }
+    QRect everywhere() const { return {QPoint(0, 0), places_.page()}; }
+
+    /// The piece at its place, shown only within `within`.
+    void add(const Piece& piece, const QRect& place, const QRect& within) {
+        if (!place.isEmpty() && place.intersects(within)) {
+            shown_.push_back({&art_.picture(piece), place, within});
+        }
+    }
+    void add(const QString& picture, const QRect& place, const QRect& within) {
+        add(picturePiece(picture, place.size()), place, within);
+    }
+    void add(const QString& picture, const QRect& place) { add(picture, place, everywhere()); }
+    void add(const Needle& needle) { add(needle.piece, needle.place, everywhere()); }
+    void addMark(const QRect& place) {
+        if (!place.isEmpty()) {
+            add(markPiece(art_.picture(markAlongTheStrip(places_, place.width())), place.size()), place,
+                everywhere());
+        }
+    }
+
+    /// Whatever lies in this area of the page, in device pixels.
+    void paint(QPainter& painter, const QRect& area) const {
+        for (const Sprite& sprite : shown_) {
+            const QRect shown = sprite.place & sprite.within & area;
+            if (!shown.isEmpty()) {
+                painter.drawImage(shown.topLeft(), *sprite.picture,
+                                  shown.translated(-sprite.place.topLeft()));
+            }
+        }
+    }
+
+private:
+    RaceArt& art_;
+    const StripPlaces& places_;
+    std::vector<Sprite> shown_;
+};
+
+/// On the road: the tyre marks, the slick and the cars.
+void addTrack(Sprites& sprites, const Game& game) {
+    const RaceSetup& strip = game.strip;
+    const StripPlaces& places = sprites.places();
+    for (const TyreMarks& marks : {strip.playerMarks, strip.opponentMarks}) {
+        for (const auto& [shown, left] :
+             {std::pair{marks.leftShown, marks.leftMark}, {marks.rightShown, marks.rightMark}}) {
+            if (shown) {
+                sprites.addMark(places.pixels({static_cast<double>(left), static_cast<double>(marks.top),
+                                               static_cast<double>(marks.width), marks.length}));
+            }
+        }
+    }
+    if (strip.slick.shown) {
+        sprites.add("race/oil_slick",
+                    places.pixels({strip.slick.left, strip.slick.top, static_cast<double>(strip.slick.width),
+                                   static_cast<double>(strip.slick.height)}));
+    }
+    const QRect carsWithin = places.pixels(carsShown);
+    for (const RaceCar* car : {&strip.opponent, &strip.player}) {
+        const QRectF box = carBox(*car);
+        if (box.top() > road.bottom() + 2000 || car->picture.empty()) {
+            continue; // far past the finish
+        }
+        const QRect place = places.pixels(box);
+        sprites.add(carPiece(car->picture, place.size()), place, carsWithin);
+        if (car->sticker) {
+            sprites.add(sponsorPicture(*car->sticker), places.inside(place, stickerOn(box.size())),
+                        carsWithin);
+        }
+    }
+}
+
+void addTachometer(Sprites& sprites, const Game& game, const DashboardPlaces& board) {
+    const Dashboard& shown = game.strip.dashboard;
+    switch (game.display.shown) {
+    case Tachometer::Analog:
+        sprites.add("race/tacho_analog", board.analog);
+        sprites.add(board.tachometerNeedle(shown.needleRevs));
+        break;
+    case Tachometer::Digital: {
+        sprites.add("race/tacho_digital", board.digital);
+        const int lit = qRound(tachometerBarWidth(shown.barRevs) * sprites.places().scale());
+        sprites.add("race/tacho_digital_lit", board.digital,
+                    QRect(board.digital.topLeft(), QSize(lit, board.digital.height())));
+        break;
+    }
+    case Tachometer::ConstantRevs: break;
+    }
+}
+
+void addDashboard(Sprites& sprites, const Game& game) {
+    const RaceSetup& strip = game.strip;
+    if (!strip.dashboard.shown) {
+        return;
+    }
+    const CarAccessories& accessories = game.career.car.accessories;
+    const DashboardPlaces board(sprites.places());
+    sprites.add("race/dashboard", board.board);
+    for (std::size_t light = 0; light < board.lights.size(); ++light) {
+        sprites.add(lightPicture(strip.lights.at(light)), board.lights.at(light));
+    }
+    if (accessories.gauges) {
+        const Dashboard& shown = strip.dashboard;
+        sprites.add("race/gauges", board.gaugesAt);
+        sprites.add(board.gaugeNeedle(0, fuelNeedleEnd(shown.fuelRow)));
+        sprites.add(board.gaugeNeedle(1, oilNeedleEnd(shown.oilRow)));
+        sprites.add(board.gaugeNeedle(2, temperatureNeedleEnd(shown.temperatureRow)));
+    }
+    addTachometer(sprites, game, board);
+    if (showsRallyWheel(game)) {
+        sprites.add("race/rally_wheel", board.wheel, board.analog);
+    }
+    if (accessories.dice) {
+        sprites.add("race/dice", board.diceAt);
+    }
+}
+
+/// From the shot on; it stays, burnt down or not.
+void addNitrous(Sprites& sprites, const NitrousBar& nitrous) {
+    if (!nitrous.shown) {
+        return;
+    }
+    const StripPlaces& places = sprites.places();
+    sprites.add("race/nitrous_frame", places.pixels(nitrousFrame));
+    const QRect bar = places.pixels(QRectF(nitrousBar, QSizeF(NitrousBar::fullWidth, nitrousBarHeight)));
+    const int burning = qRound(nitrous.width * places.scale());
+    sprites.add("race/nitrous_fill", bar, QRect(bar.topLeft(), QSize(burning, bar.height())));
+}
+
 } // namespace
 
 StripScene::StripScene(QWidget* page) : QWidget(page), nextFrame_(new QTimer(this)) {
@@ -355,21 +488,22 @@ void StripScene::drawAhead(const Game& game, QSize page, qreal ratio) {
 
 StripScene::Sight StripScene::sightOf(const Game& game) {
     const RaceSetup& strip = game.strip;
-    Sight sight;
-    for (const auto& [car, shown] :
-         {std::pair(&strip.opponent, &sight.cars[0]), {&strip.player, &sight.cars[1]}}) {
-        *shown = {.box = carBox(*car) & carsShown, .picture = car->picture, .sticker = car->sticker};
-    }
-    auto mark = sight.marks.begin();
-    for (const TyreMarks& marks : {strip.playerMarks, strip.opponentMarks}) {
-        for (const auto& [shown, left] :
-             {std::pair{marks.leftShown, marks.leftMark}, {marks.rightShown, marks.rightMark}}) {
-            if (shown) {
-                *mark = QRectF(left, marks.top, marks.width, marks.length);
-            }
-            ++mark;
-        }
-    }
+    const auto carSight = [](const RaceCar& car) {
+        return Sight::Car{.box = carBox(car) & carsShown, .picture = car.picture, .sticker = car.sticker};
+    };
+    const auto markSight = [](const TyreMarks& marks, bool shown, int left) -> std::optional<QRectF> {
+        return shown ? std::optional(QRectF(left, marks.top, marks.width, marks.length)) : std::nullopt;
+    };
+    const TyreMarks& player = strip.playerMarks;
+    const TyreMarks& opponent = strip.opponentMarks;
+    Sight sight{.cars = {carSight(strip.opponent), carSight(strip.player)},
+                .marks = {markSight(player, player.leftShown, player.leftMark),
+                          markSight(player, player.rightShown, player.rightMark),
+                          markSight(opponent, opponent.leftShown, opponent.leftMark),
+                          markSight(opponent, opponent.rightShown, opponent.rightMark)},
+                .slick = {},
+                .board = {},
+                .nitrous = {}};
     if (strip.slick.shown) {
         sight.slick = QRectF(strip.slick.left, strip.slick.top, strip.slick.width, strip.slick.height);
     }
@@ -443,97 +577,12 @@ void StripScene::paintEvent(QPaintEvent* event) {
     if (!game_) {
         return painter.fillRect(rect(), Qt::black);
     }
-    const RaceSetup& strip = game_->strip;
-    const CareerState& career = game_->career;
     const qreal ratio = devicePixelRatioF();
     const StripPlaces places(size(), ratio);
-    const QRect everywhere(QPoint(0, 0), places.page());
-
-    // Whatever is shown, in the order it is painted.
-    std::vector<Sprite> sprites;
-    const auto addSprite = [&](const Piece& piece, const QRect& place, const QRect& within) {
-        if (!place.isEmpty() && place.intersects(within)) {
-            sprites.push_back({&art_.picture(piece), place, within});
-        }
-    };
-    const auto addPicture = [&](const QString& name, const QRect& place, const QRect& within) {
-        addSprite(picturePiece(name, place.size()), place, within);
-    };
-    for (const TyreMarks& marks : {strip.playerMarks, strip.opponentMarks}) {
-        for (const auto& [shown, left] :
-             {std::pair{marks.leftShown, marks.leftMark}, {marks.rightShown, marks.rightMark}}) {
-            const QRect place = places.pixels({static_cast<double>(left), static_cast<double>(marks.top),
-                                               static_cast<double>(marks.width), marks.length});
-            if (shown && !place.isEmpty()) {
-                const QImage& along = art_.picture(markAlongTheStrip(places, place.width()));
-                addSprite(markPiece(along, place.size()), place, everywhere);
-            }
-        }
-    }
-    if (strip.slick.shown) {
-        addPicture("race/oil_slick",
-                   places.pixels({strip.slick.left, strip.slick.top, static_cast<double>(strip.slick.width),
-                                  static_cast<double>(strip.slick.height)}),
-                   everywhere);
-    }
-    const QRect carsWithin = places.pixels(carsShown);
-    for (const RaceCar* car : {&strip.opponent, &strip.player}) {
-        const QRectF box = carBox(*car);
-        if (box.top() > road.bottom() + 2000 || car->picture.empty()) {
-            continue; // far past the finish
-        }
-        const QRect place = places.pixels(box);
-        addSprite(carPiece(car->picture, place.size()), place, carsWithin);
-        if (car->sticker) {
-            addPicture(sponsorPicture(*car->sticker), places.inside(place, stickerOn(box.size())),
-                       carsWithin);
-        }
-    }
-    if (strip.dashboard.shown) {
-        const DashboardPlaces board(places);
-        addPicture("race/dashboard", board.board, everywhere);
-        for (std::size_t light = 0; light < board.lights.size(); ++light) {
-            addPicture(lightPicture(strip.lights.at(light)), board.lights.at(light), everywhere);
-        }
-        const Dashboard& shown = strip.dashboard;
-        if (career.car.accessories.gauges) {
-            addPicture("race/gauges", board.gaugesAt, everywhere);
-            for (const Needle& gauge : {board.gaugeNeedle(0, fuelNeedleEnd(shown.fuelRow)),
-                                        board.gaugeNeedle(1, oilNeedleEnd(shown.oilRow)),
-                                        board.gaugeNeedle(2, temperatureNeedleEnd(shown.temperatureRow))}) {
-                addSprite(gauge.piece, gauge.place, everywhere);
-            }
-        }
-        switch (game_->display.shown) {
-        case Tachometer::Analog: {
-            addPicture("race/tacho_analog", board.analog, everywhere);
-            const Needle tachometer = board.tachometerNeedle(shown.needleRevs);
-            addSprite(tachometer.piece, tachometer.place, everywhere);
-            break;
-        }
-        case Tachometer::Digital: {
-            addPicture("race/tacho_digital", board.digital, everywhere);
-            const int lit = qRound(tachometerBarWidth(shown.barRevs) * places.scale());
-            addPicture("race/tacho_digital_lit", board.digital,
-                       QRect(board.digital.topLeft(), QSize(lit, board.digital.height())));
-            break;
-        }
-        case Tachometer::ConstantRevs: break;
-        }
-        if (showsRallyWheel(*game_)) {
-            addPicture("race/rally_wheel", board.wheel, board.analog);
-        }
-        if (career.car.accessories.dice) {
-            addPicture("race/dice", board.diceAt, everywhere);
-        }
-    }
-    if (strip.nitrous.shown) { // from the shot on; it stays, burnt down or not
-        const QRect frame = places.pixels(nitrousFrame);
-        addPicture("race/nitrous_frame", frame, everywhere);
-        const QRect bar = places.pixels(QRectF(nitrousBar, QSizeF(NitrousBar::fullWidth, nitrousBarHeight)));
-        const int burning = qRound(strip.nitrous.width * places.scale());
-        addPicture("race/nitrous_fill", bar, QRect(bar.topLeft(), QSize(burning, bar.height())));
-    }
+    Sprites sprites(art_, places);
+    addTrack(sprites, *game_);
+    addDashboard(sprites, *game_);
+    addNitrous(sprites, game_->strip.nitrous);
 
     // Only copies, at whole device pixels and each within one rectangle, which Qt's raster engine does
     // at once on this thread rather than resampling on its pool of threads.
@@ -544,13 +593,7 @@ void StripScene::paintEvent(QPaintEvent* event) {
             QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
         painter.setClipRect(area);
         painter.drawImage(area.topLeft(), background, area);
-        for (const Sprite& sprite : sprites) {
-            const QRect shown = sprite.place & sprite.within & area;
-            if (!shown.isEmpty()) {
-                painter.drawImage(shown.topLeft(), *sprite.picture,
-                                  shown.translated(-sprite.place.topLeft()));
-            }
-        }
+        sprites.paint(painter, area);
     }
 }
 
