@@ -67,6 +67,7 @@ struct Dashboard {
     std::size_t fuelRow = 0;
     std::size_t oilRow = 0;
     std::size_t temperatureRow = 0;
+    bool operator==(const Dashboard&) const = default;
 };
 
 /// The quarter-mile strip. It outlives a race, and a knock-out heat takes some of it over as it is.

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace sprintys::ui {
 
 CarPictureBox::CarPictureBox(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -87,14 +89,36 @@ void forgetVehiclePixmaps() {
     vehiclePixmaps() = {};
 }
 
-void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& picture) {
+namespace {
+
+/// Where the picture lies in the room, kept to its proportions and centred; empty for no picture.
+QRectF placeIn(const QRectF& room, const CarPicture& picture) {
     const Size size = picture.size();
     if (picture.empty() || size.width <= 0 || size.height <= 0) {
-        return;
+        return {};
     }
     const double scale = std::min(room.width() / size.width, room.height() / size.height);
     QRectF box(0, 0, size.width * scale, size.height * scale);
     box.moveCenter(room.center());
+    return box;
+}
+
+void paintBitmap(QPainter& painter, const QRectF& box, const Bitmap& bitmap) {
+    const QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.size.width,
+                       bitmap.size.height, QImage::Format_ARGB32);
+    // A painted bitmap blown up shows its pixels sharp rather than blurred.
+    const bool enlarged = box.width() >= 2.0 * bitmap.size.width;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !enlarged);
+    painter.drawImage(box, image);
+}
+
+} // namespace
+
+void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& picture) {
+    const QRectF box = placeIn(room, picture);
+    if (box.isEmpty()) {
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -105,14 +129,42 @@ void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& pi
             painter.drawPixmap(box, vehiclePixmap(*vehicle, pixels), QRectF(QPointF(0, 0), QSizeF(pixels)));
         }
     } else if (const Bitmap* bitmap = picture.bitmap()) {
-        const QImage image(reinterpret_cast<const uchar*>(bitmap->pixels.data()), bitmap->size.width,
-                           bitmap->size.height, QImage::Format_ARGB32);
-        // A painted bitmap blown up shows its pixels sharp rather than blurred.
-        const bool enlarged = box.width() >= 2.0 * bitmap->size.width;
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, !enlarged);
-        painter.drawImage(box, image);
+        paintBitmap(painter, box, *bitmap);
     }
     painter.restore();
+}
+
+QString pictureKey(const CarPicture& picture) {
+    if (const auto vehicle = identifyCar(picture)) {
+        return QStringLiteral("vehicle %1").arg(static_cast<int>(*vehicle));
+    }
+    if (const Bitmap* bitmap = picture.bitmap()) {
+        const auto bytes = std::as_bytes(std::span(bitmap->pixels));
+        return QStringLiteral("bitmap %1x%2 %3")
+            .arg(bitmap->size.width)
+            .arg(bitmap->size.height)
+            .arg(qHashBits(bytes.data(), bytes.size()));
+    }
+    return QStringLiteral("empty");
+}
+
+QImage drawCarPicture(const CarPicture& picture, QSize pixels) {
+    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    const QRectF box = placeIn(QRectF(QPointF(0, 0), QSizeF(pixels)), picture);
+    if (box.isEmpty()) {
+        return drawn;
+    }
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (const auto vehicle = identifyCar(picture)) {
+            paintVehicle(painter, box, *vehicle);
+        } else if (const Bitmap* bitmap = picture.bitmap()) {
+            paintBitmap(painter, box, *bitmap);
+        }
+    }
+    return pixelsOnly(drawn);
 }
 
 } // namespace sprintys::ui

@@ -35,6 +35,12 @@ CarBay carBay(const QString& carName, QSize smallestBay, const QMargins& margins
 /// Paints the picture into the box, kept to its proportions and centred.
 void paintCarPicture(QPainter& painter, const QRectF& room, const CarPicture& picture);
 
+/// The same over an image of this size in device pixels, drawn at once and kept nowhere, safe in any thread.
+QImage drawCarPicture(const CarPicture& picture, QSize pixels);
+
+/// Tells the pictures apart by what they show: the same for two loads of one file.
+QString pictureKey(const CarPicture& picture);
+
 /// Lets go of the vehicles drawn so far, which are drawn again when next painted: for a page that goes, with
 /// the windows over it that drew them.
 void forgetVehiclePixmaps();

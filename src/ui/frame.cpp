@@ -143,6 +143,10 @@ void Frame::closeEvent(QCloseEvent* event) {
     gate_.act(askToQuit);
 }
 
+QSize Frame::pageSize() const {
+    return isVisible() && !isMinimized() ? pages_->size() : QSize();
+}
+
 QRect Frame::inSight() const {
     if (!inSight_ || !inSight_->isVisible()) {
         return {};

@@ -25,6 +25,9 @@ public:
 
     void refresh(const Game& game) override;
 
+    /// The size that a page is shown at, in logical pixels; empty while the frame is not on the screen.
+    QSize pageSize() const;
+
     /// What a small window opens clear of where the screen has room: the date and the money.
     void keepInSight(QWidget& widget) { inSight_ = &widget; }
     /// Where that is on the screen, or nothing while it is not shown.

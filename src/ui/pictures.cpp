@@ -47,16 +47,6 @@ public:
         used_ += bytes;
     }
 
-    void forget(const QString& folder) {
-        pictures_.removeIf([this, &folder](const auto& kept) {
-            const bool inFolder = kept.key().startsWith(folder);
-            if (inFolder) {
-                used_ -= sizeOf(kept.value().picture);
-            }
-            return inFolder;
-        });
-    }
-
 private:
     struct Kept {
         QPixmap picture;
@@ -110,10 +100,6 @@ QPixmap picture(const QString& name, QSize logicalSize, qreal devicePixelRatio) 
     return drawn;
 }
 
-void forgetPictures(const QString& folder) {
-    cache().forget(folder + '/');
-}
-
 QSizeF naturalSize(const QString& name) {
     static QHash<QString, QSizeF> sizes;
     const auto found = sizes.constFind(name);
@@ -128,6 +114,17 @@ QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelR
     const int height =
         natural.width() > 0 ? qRound(logicalWidth * natural.height() / natural.width()) : logicalWidth;
     return picture(name, {logicalWidth, height}, devicePixelRatio);
+}
+
+QImage drawPicture(const QString& name, QSize pixels) {
+    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(fileOf(name)).render(&painter);
+    }
+    return pixelsOnly(drawn);
 }
 
 QImage drawPictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio) {

@@ -28,12 +28,8 @@ QPixmap picture(const QString& name, QSize logicalSize, qreal devicePixelRatio =
 bool tooLargeToKeep(QSize pixels);
 
 /// Paints the picture straight from its source over `target`, within the painter's clip: for one that is too
-/// large to keep.
+/// large to keep. Safe in any thread.
 void paintPicture(QPainter& painter, const QString& name, const QRectF& target);
-
-/// Lets go of the kept pictures of a folder of assets/, such as "race": for a screen that is gone, whose
-/// pictures are drawn again when it comes back.
-void forgetPictures(const QString& folder);
 
 /// The same at its own proportions, as wide as asked.
 QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio = 1.0);
@@ -41,6 +37,10 @@ QPixmap pictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelR
 /// The same drawn at once and kept nowhere, safe in any thread: for a picture that is drawn while the window
 /// that shows it is being built.
 QImage drawPictureOfWidth(const QString& name, int logicalWidth, qreal devicePixelRatio);
+
+/// A picture of assets/ stretched over an image of this size in device pixels, drawn at once and kept
+/// nowhere, safe in any thread: for a race screen, which draws its pictures ahead.
+QImage drawPicture(const QString& name, QSize pixels);
 
 /// For the title bars and the task bar, at the sizes they ask for.
 QIcon pictureIcon(const QString& name);

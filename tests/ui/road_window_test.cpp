@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
+#include <optional>
 #include <set>
 
 namespace sprintys {
@@ -55,6 +57,55 @@ protected:
         QApplication::sendEvent(keyboard(), &event);
     }
 };
+
+/// The road as a program that has never shown a race draws this game, at this size.
+QImage drawnAfresh(const Game& shown, QSize size) {
+    RunningGame fresh;
+    fresh.gate.act([&shown](Game& g) {
+        g.career = shown.career;
+        g.display = shown.display;
+        g.road = shown.road;
+        g.screen.show(Window::Road);
+    });
+    auto* scene = fresh.windows.frame().findChild<QWidget*>("pitkä")->findChild<ui::RoadScene*>("tie");
+    scene->resize(size);
+    return scene->grab().toImage();
+}
+
+TEST_F(RoadWindow, EachRaceShowsItsOwnRivalAndStickerNotTheLastRaces) {
+    struct Race {
+        Vehicle rival;
+        std::optional<Sponsor> sticker;
+        double speed; // the player's, which blurs the road
+    };
+    // Two cars of one size, told apart by their pictures alone.
+    const std::array races{
+        Race{Vehicle::ToyotaCelica, Sponsor::Neste, 0},
+        Race{Vehicle::HondaPrelude, std::nullopt, 900},
+        Race{Vehicle::ToyotaCelica, Sponsor::Koff, 0},
+    };
+    for (const Race& race : races) {
+        program.gate.act([&race](Game& game) {
+            game.career.sponsor.sticker = race.sticker;
+            game.career.fuel.used = 0;
+        });
+        launch();
+        program.gate.act([&race](Game& game) { // the road stands still, the rival in sight
+            game.timers.roadLights.stop();
+            game.road.rival.picture = race.rival;
+            game.road.rival.top = 2000;
+            game.road.player.speed = race.speed;
+        });
+        const QImage kept = scene()->grab().toImage();
+        const QSize size = scene()->size();
+        const auto index = &race - races.data();
+        program.gate.act([](Game& game) {
+            game.screen.hide(Window::Road);
+            game.screen.show(Window::Main);
+        });
+        EXPECT_EQ(kept, drawnAfresh(program.game, size)) << "race " << index + 1;
+    }
+}
 
 TEST_F(RoadWindow, PikamatkaPutsTheRoadInFrontWithTheKeyboardAndSpaceBeforeGreenJumpsTheStart) {
     launch();

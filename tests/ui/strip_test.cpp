@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <array>
+#include <optional>
+
 namespace sprintys {
 namespace {
 
@@ -36,6 +39,59 @@ struct ProgramWithCar : RunningGame {
         QApplication::sendEvent(road(), &event);
     }
 };
+
+/// The strip as a program that has never shown a race draws this game, at this size.
+QImage drawnAfresh(const Game& shown, QSize size) {
+    RunningGame fresh;
+    fresh.gate.act([&shown](Game& g) {
+        g.career = shown.career;
+        g.display = shown.display;
+        g.strip = shown.strip;
+        g.screen.show(Window::Strip);
+    });
+    auto* scene = fresh.windows.frame().findChild<QWidget*>("katu");
+    scene->resize(size);
+    return scene->grab().toImage();
+}
+
+TEST(StripPage, EachRaceShowsItsOwnCarsStickersMarksAndSurroundingsNotTheLastRaces) {
+    ProgramWithCar program;
+    struct Race {
+        Vehicle opponent;
+        std::optional<Sponsor> opponentSticker;
+        std::optional<Sponsor> playerSticker;
+        int surroundings;
+        double marks; // twips
+    };
+    // Two cars of one size, told apart by their pictures alone.
+    const std::array races{
+        Race{Vehicle::ToyotaCelica, Sponsor::Koff, Sponsor::Neste, 2, 900},
+        Race{Vehicle::HondaPrelude, std::nullopt, std::nullopt, 5, 0},
+        Race{Vehicle::ToyotaCelica, Sponsor::Elf, Sponsor::Esso, 2, 400},
+    };
+    for (const Race& race : races) {
+        program.gate.act([&race](Game& g) {
+            g.career.nextOpponent.car.picture = race.opponent;
+            g.career.sponsor.sticker = race.playerSticker;
+            g.career.fuel.used = 0;
+        });
+        QTest::mouseClick(program.find<QPushButton>("Sprintys", "Command5"), Qt::LeftButton);
+        ASSERT_TRUE(program.road()->isVisible());
+        program.gate.act([&race](Game& g) { // the strip stands still as the race set it up
+            g.timers.staging.stop();
+            g.strip.opponent.sticker = race.opponentSticker;
+            g.strip.surroundings = race.surroundings;
+            g.strip.playerMarks.length = race.marks;
+            g.strip.opponentMarks.length = race.marks / 2;
+        });
+        EXPECT_EQ(program.road()->grab().toImage(), drawnAfresh(program.game, program.road()->size()))
+            << "race " << &race - races.data() + 1;
+        program.gate.act([](Game& g) {
+            g.screen.hide(Window::Strip);
+            g.screen.show(Window::Main);
+        });
+    }
+}
 
 TEST(StripPage, AQuarterMileWithUpHeldRunsToItsEndOnce) {
     ProgramWithCar program;

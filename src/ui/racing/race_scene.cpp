@@ -1,7 +1,5 @@
 #include "ui/racing/race_scene.h"
 
-#include "ui/pictures.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -9,6 +7,11 @@
 #include <algorithm>
 
 namespace sprintys::ui {
+
+int displayFrame(const QWidget& widget) {
+    const qreal rate = widget.screen() ? widget.screen()->refreshRate() : 60;
+    return std::max(1, qRound(1000 / std::max<qreal>(rate, 1)));
+}
 
 RaceScene::RaceScene(const QString& name, const QRectF& needed, QWidget* parent)
     : QWidget(parent), needed_(needed) {
@@ -22,17 +25,26 @@ RaceScene::RaceScene(const QString& name, const QRectF& needed, QWidget* parent)
     });
 }
 
+double RaceScene::scaleAt(QSizeF size) const {
+    return std::min(size.width() / needed_.width(), size.height() / needed_.height());
+}
+
+QRectF RaceScene::toPixelsAt(const QRectF& twips, QSizeF size) const {
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const double scale = scaleAt(size);
+    return {centre + (twips.topLeft() - needed_.center()) * scale, twips.size() * scale};
+}
+
 double RaceScene::scale() const {
-    return std::min(width() / needed_.width(), height() / needed_.height());
+    return scaleAt(size());
 }
 
 QPointF RaceScene::toPixels(QPointF twips) const {
-    const QPointF centre(width() / 2.0, height() / 2.0);
-    return centre + (twips - needed_.center()) * scale();
+    return toPixelsAt(QRectF(twips, QSizeF()), size()).topLeft();
 }
 
 QRectF RaceScene::toPixels(const QRectF& twips) const {
-    return {toPixels(twips.topLeft()), twips.size() * scale()};
+    return toPixelsAt(twips, size());
 }
 
 void RaceScene::repaintSoon(const QRectF& twips) {
@@ -43,8 +55,7 @@ void RaceScene::repaintSoon(const QRectF& twips) {
     if (due_.isActive()) {
         return;
     }
-    const qreal rate = screen() ? screen()->refreshRate() : 60;
-    const int frame = std::max(1, qRound(1000 / std::max<qreal>(rate, 1)));
+    const int frame = displayFrame(*this);
     const qint64 waited = sincePaint_.isValid() ? sincePaint_.elapsed() : frame;
     due_.start(static_cast<int>(std::max<qint64>(0, frame - waited)));
 }
@@ -52,35 +63,26 @@ void RaceScene::repaintSoon(const QRectF& twips) {
 void RaceScene::paintEvent(QPaintEvent* event) {
     sincePaint_.restart();
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (still_.size() != pixels) {
-        still_ = QPixmap(pixels);
-        still_.setDevicePixelRatio(ratio);
-        QPainter painter(&still_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintStill(painter);
-    }
+    const QImage& drawn = art_.picture(still(size(), ratio));
     QPainter painter(this);
-    // The moving part covers what lies under it.
-    const QRegion still = event->region().subtracted(toPixels(movingTwips()).toAlignedRect());
-    for (const QRect& area : still) {
-        painter.drawPixmap(area, still_,
-                           QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    // The moving part covers what lies under it. The rest is copied in device pixels, one rectangle at a
+    // time, which Qt's raster engine does at once rather than on its pool of threads.
+    const QRegion region = event->region().subtracted(toPixels(movingTwips()).toAlignedRect());
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    for (const QRect& logical : region) {
+        const QRect area =
+            QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+        painter.setClipRect(area);
+        painter.drawImage(area.topLeft(), drawn, area);
     }
+    painter.restore();
     painter.setRenderHint(QPainter::Antialiasing);
     paintMoving(painter);
 }
 
-void RaceScene::resizeEvent(QResizeEvent* event) {
-    still_ = {};
-    forgetPictures();
-    QWidget::resizeEvent(event);
-}
-
 void RaceScene::hideEvent(QHideEvent* event) {
-    still_ = {};
-    forgetPictures();
-    ui::forgetPictures("race");
+    art_.letGoOfUnpacked();
     QWidget::hideEvent(event);
 }
 

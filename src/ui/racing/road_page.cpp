@@ -10,7 +10,8 @@
 
 namespace sprintys::ui {
 
-RoadPage::RoadPage(Frame& frame, Gate& gate) : QWidget(&frame), scene_(new RoadScene(gate, this)) {
+RoadPage::RoadPage(Frame& frame, Gate& gate)
+    : QWidget(&frame), frame_(frame), scene_(new RoadScene(gate, this)) {
     setObjectName("pitkä");
     setWindowTitle("Pitkän matkan kilpailu");
     setAutoFillBackground(true);
@@ -30,6 +31,8 @@ RoadPage::RoadPage(Frame& frame, Gate& gate) : QWidget(&frame), scene_(new RoadS
 void RoadPage::refresh(const Game& game) {
     if (game.screen.isShown(Window::Road)) {
         scene_->show(game.road);
+    } else {
+        scene_->drawAhead(game, frame_.pageSize(), frame_.devicePixelRatioF());
     }
 }
 

@@ -19,6 +19,7 @@ public:
     void refresh(const Game& game) override;
 
 private:
+    Frame& frame_;
     RoadScene* scene_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/racing/road_scene.h"
 
+#include "common/opponent_tables.h"
 #include "racing/long_distance.h"
 #include "ui/car_picture_box.h"
 #include "ui/gate.h"
@@ -47,6 +48,26 @@ constexpr double distanceType = 240; // 12 point
 
 /// Room around a car for its shadow, in its widths.
 constexpr double shadowRoom = 0.15;
+
+using Piece = RaceArt::Piece;
+
+QString keyOf(const QString& what, QSizeF logical, qreal ratio) {
+    const QSize pixels = (logical * ratio).toSize();
+    return QStringLiteral("%1@%2x%3").arg(what).arg(pixels.width()).arg(pixels.height());
+}
+
+/// A picture of assets/ at this size, sharp on a screen of this ratio.
+Piece picturePiece(const QString& name, QSize logical, qreal ratio) {
+    return {.key = keyOf(name, logical, ratio), .draw = [name, logical, ratio] {
+                QImage drawn = drawPicture(name, (QSizeF(logical) * ratio).toSize());
+                drawn.setDevicePixelRatio(ratio);
+                return drawn;
+            }};
+}
+
+QSize tileSizeAt(double scale) {
+    return {std::max(1, qRound(tileWidth * scale)), std::max(1, qRound(tileHeight * scale))};
+}
 
 QSizeF carSize(const CarPicture& picture) {
     const Size size = picture.size();
@@ -188,121 +209,171 @@ QRectF RoadScene::movingTwips() const {
     return {tileLeft, 0, tileWidth, roadHeight};
 }
 
-void RoadScene::forgetPictures() {
-    tiles_ = {};
-    playerLook_ = {};
-    rivalLook_ = {};
+RaceArt::Piece RoadScene::still(QSize size, qreal ratio) const {
+    const QRectF fields = toPixelsAt(QRectF(fieldsLeft, 0, fieldsWidth, roadHeight), size);
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    return {.key = keyOf("race/road_fields", size, ratio),
+            .draw =
+                [fields, pixels, ratio] {
+                    QImage drawn(pixels, QImage::Format_RGB32);
+                    drawn.fill(Qt::black);
+                    QPainter painter(&drawn);
+                    paintPicture(painter, "race/road_fields",
+                                 QRectF(fields.topLeft() * ratio, fields.size() * ratio));
+                    painter.end();
+                    return drawn;
+                },
+            .packed = true};
 }
 
-void RoadScene::paintStill(QPainter& painter) {
-    painter.fillRect(rect(), Qt::black);
-    const QRectF fields = toPixels(QRectF(fieldsLeft, 0, fieldsWidth, roadHeight));
-    painter.drawPixmap(fields.topLeft(),
-                       picture("race/road_fields", fields.size().toSize(), devicePixelRatioF()));
-}
-
-const QPixmap& RoadScene::roadTile(int blur) {
-    QPixmap& tile = tiles_.at(static_cast<std::size_t>(blur));
-    const qreal ratio = devicePixelRatioF();
-    const QSize size(std::max(1, qRound(tileWidth * scale())), std::max(1, qRound(tileHeight * scale())));
-    if (!tile.isNull() && tile.devicePixelRatio() == ratio && tile.deviceIndependentSize().toSize() == size) {
-        return tile;
-    }
-    // Opaque, so that it is copied onto the screen rather than blended. At speed, the average of copies
-    // along the road, each shifted a little further; the tile wraps round.
-    const QPixmap sharp = picture("race/road_tile", size, ratio);
-    QImage drawn(sharp.size(), QImage::Format_RGB32);
-    drawn.setDevicePixelRatio(ratio);
-    drawn.fill(Qt::black);
-    {
-        QPainter painter(&drawn);
-        const double length = blurLengths.at(static_cast<std::size_t>(blur)) * scale();
-        const int copies = blur == 0 ? 1 : blurCopies;
-        for (int copy = 0; copy < copies; ++copy) {
-            painter.setOpacity(1.0 / (copy + 1));
-            painter.drawTiledPixmap(QRectF(QPointF(0, 0), QSizeF(size)), sharp,
-                                    QPointF(0, copies > 1 ? length * copy / (copies - 1) : 0));
-        }
-    }
-    tile = QPixmap::fromImage(drawn);
-    return tile;
+RaceArt::Piece RoadScene::roadTile(int blur, QSize size, qreal ratio) const {
+    const double length = blurLengths.at(static_cast<std::size_t>(blur)) * scaleAt(size) * ratio;
+    const QSize tile = tileSizeAt(scaleAt(size));
+    const QSize pixels = (QSizeF(tile) * ratio).toSize();
+    return {.key = keyOf(QStringLiteral("race/road_tile blurred %1").arg(blur), tile, ratio),
+            .draw =
+                [blur, length, pixels, ratio] {
+                    // Opaque, so that it is copied onto the screen rather than blended. At speed, the average
+                    // of copies along the road, each shifted a little further; the tile wraps round.
+                    const QImage sharp = drawPicture("race/road_tile", pixels);
+                    QImage drawn(pixels, QImage::Format_RGB32);
+                    drawn.fill(Qt::black);
+                    {
+                        QPainter painter(&drawn);
+                        const int copies = blur == 0 ? 1 : blurCopies;
+                        for (int copy = 0; copy < copies; ++copy) {
+                            painter.setOpacity(1.0 / (copy + 1));
+                            painter.setBrushOrigin(
+                                QPointF(0, copies > 1 ? -length * copy / (copies - 1) : 0));
+                            painter.fillRect(QRect(QPoint(0, 0), pixels), QBrush(sharp));
+                        }
+                    }
+                    drawn.setDevicePixelRatio(ratio);
+                    return drawn;
+                },
+            .packed = true};
 }
 
 void RoadScene::paintMoving(QPainter& painter) {
+    const qreal ratio = devicePixelRatioF();
     // All at once, so that no step of speed has to wait for its picture in the middle of a race.
-    for (std::size_t blur = 0; blur < tiles_.size(); ++blur) {
-        roadTile(static_cast<int>(blur));
+    for (int blur = 0; blur < static_cast<int>(blurLengths.size()); ++blur) {
+        art().picture(roadTile(blur, size(), ratio));
     }
-    const QPixmap& tile = roadTile(sight_.blur);
+    const QImage& tile = art().picture(roadTile(sight_.blur, size(), ratio));
     const QSizeF tileSize = tile.deviceIndependentSize();
     const QRectF column = toPixels(movingTwips());
     const QRect covered = column.toAlignedRect();
     // Each frame shows the road a ninth of a tile further on: it runs up past the cars.
     const double along = tileSize.height() * (sight_.frame - 1) / LongRaceSetup::frameCount;
-    painter.drawTiledPixmap(covered, tile,
-                            QPointF(covered.left() - column.left(), covered.top() - column.top() + along));
+    painter.save();
+    painter.setClipRect(covered);
+    for (double top = column.top() - along; top < covered.bottom() + 1; top += tileSize.height()) {
+        for (double left = column.left(); left < covered.right() + 1; left += tileSize.width()) {
+            painter.drawImage(QPointF(std::round(left), std::round(top)), tile);
+        }
+    }
+    painter.restore();
 
-    paintCar(painter, rivalLook_, sight_.rival);
-    paintCar(painter, playerLook_, sight_.player);
+    paintCar(painter, sight_.rival);
+    paintCar(painter, sight_.player);
     if (sight_.bannerTop) {
         paintBanner(painter, *sight_.bannerTop);
     }
     paintDistance(painter);
 }
 
-const QPixmap& RoadScene::carLook(CarLook& look, const RoadSight::Car& car, const QRectF& place) {
-    const qreal ratio = devicePixelRatioF();
+RaceArt::Piece RoadScene::carLook(const CarPicture& picture, std::optional<Sponsor> sticker, QSize size,
+                                  qreal ratio) const {
+    const QSizeF place = carSize(picture) * scaleAt(size);
     const double room = shadowRoom * place.width();
-    const QSizeF size = place.size() + QSizeF(2 * room, 2 * room);
-    const QSize pixels = (size * ratio).toSize();
-    if (look.picture == car.picture && look.sticker == car.sticker && look.pixels == pixels &&
-        !look.drawn.isNull()) {
-        return look.drawn;
-    }
-    look = {.picture = car.picture, .sticker = car.sticker, .pixels = pixels, .drawn = QPixmap(pixels)};
-    look.drawn.setDevicePixelRatio(ratio);
-    look.drawn.fill(Qt::transparent);
-    QPainter painter(&look.drawn);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(QPointF(room, room), place.size());
+    const QSizeF look = place + QSizeF(2 * room, 2 * room);
+    const QString key = QStringLiteral("road car %1 sticker %2")
+                            .arg(pictureKey(picture))
+                            .arg(sticker ? static_cast<int>(*sticker) : -1);
+    return {
+        .key = keyOf(key, look, ratio), .draw = [picture, sticker, place, room, look, ratio] {
+            QImage drawn((look * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF box(QPointF(room, room), place);
 
-    // The sun stands high and a little behind: a soft shadow down the road and to the right.
-    painter.setPen(Qt::NoPen);
-    const QRectF body =
-        box.adjusted(box.width() * 0.08, box.height() * 0.03, -box.width() * 0.08, -box.height() * 0.03)
-            .translated(box.width() * 0.09, box.height() * 0.05);
-    const double radius = box.width() * 0.3;
-    for (const auto& [grow, alpha] : {std::pair(0.08, 20), std::pair(0.04, 26), std::pair(0.0, 34)}) {
-        painter.setBrush(QColor(8, 12, 16, alpha));
-        const double by = box.width() * grow;
-        painter.drawRoundedRect(body.adjusted(-by, -by, by, by), radius, radius);
-    }
+            // The sun stands high and a little behind: a soft shadow down the road and to the right.
+            painter.setPen(Qt::NoPen);
+            const QRectF body = box.adjusted(box.width() * 0.08, box.height() * 0.03, -box.width() * 0.08,
+                                             -box.height() * 0.03)
+                                    .translated(box.width() * 0.09, box.height() * 0.05);
+            const double radius = box.width() * 0.3;
+            for (const auto& [grow, alpha] : {std::pair(0.08, 20), std::pair(0.04, 26), std::pair(0.0, 34)}) {
+                painter.setBrush(QColor(8, 12, 16, alpha));
+                const double by = box.width() * grow;
+                painter.drawRoundedRect(body.adjusted(-by, -by, by, by), radius, radius);
+            }
 
-    paintCarPicture(painter, box, car.picture);
-    if (car.sticker) {
-        const double width = 0.46 * box.width();
-        const QRectF sticker(box.left() + 0.27 * box.width(), box.top() + 0.6 * box.height(), width,
-                             width * 60 / 108);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(sticker, picture(sponsorPicture(*car.sticker), sticker.size().toSize(), ratio),
-                           QRectF());
-    }
-    return look.drawn;
+            QImage car = drawCarPicture(picture, (box.size() * ratio).toSize());
+            car.setDevicePixelRatio(ratio);
+            painter.drawImage(box.topLeft(), car);
+            if (sticker) {
+                const double width = 0.46 * box.width();
+                const QRectF on(box.left() + 0.27 * box.width(), box.top() + 0.6 * box.height(), width,
+                                width * 60 / 108);
+                QImage logo = drawPicture(sponsorPicture(*sticker), (on.size() * ratio).toSize());
+                logo.setDevicePixelRatio(ratio);
+                painter.drawImage(on.topLeft(), logo);
+            }
+            painter.end();
+            return drawn;
+        }};
 }
 
-void RoadScene::paintCar(QPainter& painter, CarLook& look, const RoadSight::Car& car) {
+void RoadScene::paintCar(QPainter& painter, const RoadSight::Car& car) {
     if (!car.place) {
         return;
     }
     const QRectF place = toPixels(QRectF(*car.place, carSize(car.picture)));
     const double room = shadowRoom * place.width();
-    painter.drawPixmap(place.topLeft() - QPointF(room, room), carLook(look, car, place));
+    painter.drawImage(place.topLeft() - QPointF(room, room),
+                      art().picture(carLook(car.picture, car.sticker, size(), devicePixelRatioF())));
+}
+
+void RoadScene::drawAhead(const Game& game, QSize page, qreal ratio) {
+    const CareerState& career = game.career;
+    Ahead ahead{.page = page,
+                .ratio = ratio,
+                .player = career.car.picture,
+                .sticker = career.sponsor.sticker,
+                .division = career.standings.longDistance.division};
+    if (page.isEmpty() || ahead == ahead_) {
+        return;
+    }
+    ahead_ = std::move(ahead);
+    const double scale = scaleAt(page);
+    std::vector<Piece> pieces{
+        still(page, ratio),
+        picturePiece("race/banner", (QSizeF(roadWidth, bannerHeight) * scale).toSize(), ratio)};
+    for (int blur = 0; blur < static_cast<int>(blurLengths.size()); ++blur) {
+        pieces.push_back(roadTile(blur, page, ratio));
+    }
+    for (const Light light : {Light::Off, Light::Red, Light::Green}) {
+        pieces.push_back(
+            picturePiece(lightPicture(light), (QSizeF(lightSide, lightSide) * scale).toSize(), ratio));
+    }
+    if (!ahead_.player.empty()) {
+        pieces.push_back(carLook(ahead_.player, ahead_.sticker, page, ratio));
+    }
+    for (const OpponentCar& rival : opponentTable(ahead_.division)) { // the launch draws one of these
+        pieces.push_back(carLook(rival.vehicle, std::nullopt, page, ratio));
+    }
+    art().drawAhead(pieces);
 }
 
 void RoadScene::paintBanner(QPainter& painter, double top) {
     const qreal ratio = devicePixelRatioF();
     const QRectF banner = toPixels(QRectF(0, top, roadWidth, bannerHeight));
-    painter.drawPixmap(banner.topLeft(), picture("race/banner", banner.size().toSize(), ratio));
+    painter.drawImage(banner.topLeft(),
+                      art().picture(picturePiece("race/banner", banner.size().toSize(), ratio)));
 
     // A blank banner has the black of a button's text.
     QColor background = Qt::black;
@@ -333,8 +404,9 @@ void RoadScene::paintBanner(QPainter& painter, double top) {
     if (sight_.lightsShown) {
         for (std::size_t light = 0; light < lightLefts.size(); ++light) {
             const QRectF place = toPixels(QRectF(lightLefts[light], top + lightTop, lightSide, lightSide));
-            painter.drawPixmap(place.topLeft(),
-                               picture(lightPicture(sight_.lights.at(light)), place.size().toSize(), ratio));
+            painter.drawImage(place.topLeft(),
+                              art().picture(picturePiece(lightPicture(sight_.lights.at(light)),
+                                                         place.size().toSize(), ratio)));
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/game.h"
 #include "common/race_setup.h"
 #include "ui/racing/held_keys.h"
 #include "ui/racing/race_scene.h"
@@ -50,11 +51,13 @@ public:
     void show(const LongRaceSetup& road);
     const RoadSight& sight() const { return sight_; }
 
+    /// While the road is out of sight: what its next race can show, on a page of this size, is drawn ahead.
+    void drawAhead(const Game& game, QSize page, qreal ratio);
+
 protected:
-    void paintStill(QPainter& painter) override;
+    RaceArt::Piece still(QSize size, qreal ratio) const override;
     void paintMoving(QPainter& painter) override;
     QRectF movingTwips() const override;
-    void forgetPictures() override;
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -63,17 +66,20 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    /// A car as drawn at its size on the screen, kept until the car or the size changes.
-    struct CarLook {
-        CarPicture picture;
+    /// What the pictures drawn ahead were drawn for; they are named again only when it changes.
+    struct Ahead {
+        QSize page;
+        qreal ratio = 0;
+        CarPicture player;
         std::optional<Sponsor> sticker;
-        QSize pixels;
-        QPixmap drawn;
+        LongDistanceDivision division{};
+        bool operator==(const Ahead&) const = default;
     };
 
-    const QPixmap& roadTile(int blur);
-    const QPixmap& carLook(CarLook& look, const RoadSight::Car& car, const QRectF& place);
-    void paintCar(QPainter& painter, CarLook& look, const RoadSight::Car& car);
+    RaceArt::Piece roadTile(int blur, QSize size, qreal ratio) const;
+    RaceArt::Piece carLook(const CarPicture& picture, std::optional<Sponsor> sticker, QSize size,
+                           qreal ratio) const;
+    void paintCar(QPainter& painter, const RoadSight::Car& car);
     void paintBanner(QPainter& painter, double top);
     void paintDistance(QPainter& painter);
     void pressKey(int key);
@@ -84,9 +90,7 @@ private:
     HeldKeys held_;
     std::array<QTimer*, 2> arrowRepeats_{}; // "leftRepeat", "rightRepeat"
     RoadSight sight_;
-    std::array<QPixmap, 5> tiles_; // by blur
-    CarLook playerLook_;
-    CarLook rivalLook_;
+    Ahead ahead_;
 };
 
 } // namespace sprintys::ui

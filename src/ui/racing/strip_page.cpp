@@ -24,7 +24,8 @@ constexpr int upPressesPerTick = 2;
 
 } // namespace
 
-StripPage::StripPage(Frame& frame, Gate& gate) : QWidget(&frame), gate_(gate), scene_(new StripScene(this)) {
+StripPage::StripPage(Frame& frame, Gate& gate)
+    : QWidget(&frame), frame_(frame), gate_(gate), scene_(new StripScene(this)) {
     setObjectName("tie");
     setWindowTitle("Sprintys Suora");
     auto* layout = new QVBoxLayout(this);
@@ -79,6 +80,7 @@ void StripPage::refresh(const Game& game) {
         scene_->show(game);
     } else {
         held_.letGo();
+        scene_->drawAhead(game, frame_.pageSize(), frame_.devicePixelRatioF());
     }
 }
 

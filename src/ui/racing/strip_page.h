@@ -28,6 +28,7 @@ private:
     void keyDown(QKeyEvent& key);
     void keyUp(QKeyEvent& key);
 
+    Frame& frame_;
     Gate& gate_;
     StripScene* scene_;
     HeldKeys held_;
