@@ -88,6 +88,7 @@ private:
     QTimer* arrowRepeat_; // "arrowRepeat"
     RoadSight sight_;
     Ahead ahead_;
+    QSize settledPage_; // the page's size at the last refresh out of sight
 };
 
 } // namespace sprintys::ui
