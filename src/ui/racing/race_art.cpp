@@ -1,17 +1,16 @@
 #include "ui/racing/race_art.h"
 
 #include <QSet>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <memory>
 
 namespace sprintys::ui {
 
-RaceArt::~RaceArt() {
-    for (const std::shared_future<Drawn>& work : working_) {
-        work.wait();
-    }
+RaceArt::RaceArt() {
+    // Two at a time: a page-sized picture takes a few times its size in memory while it is drawn and packed,
+    // and the window in front keeps the rest of the processor.
+    workers_.setMaxThreadCount(2);
 }
 
 RaceArt::Drawn RaceArt::drawPiece(const Piece& piece, bool pack) {
@@ -28,12 +27,6 @@ RaceArt::Drawn RaceArt::drawPiece(const Piece& piece, bool pack) {
             .ratio = picture.devicePixelRatio()};
 }
 
-void RaceArt::forgetFinished() {
-    std::erase_if(working_, [](const std::shared_future<Drawn>& work) {
-        return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-}
-
 void RaceArt::drawAhead(const std::vector<Piece>& pieces) {
     QSet<QString> named;
     for (const Piece& piece : pieces) {
@@ -41,17 +34,21 @@ void RaceArt::drawAhead(const std::vector<Piece>& pieces) {
     }
     kept_.removeIf([&named](const auto& kept) { return !named.contains(kept.key()); });
     std::erase_if(unpacked_, [&named](const auto& kept) { return !named.contains(kept.first); });
-    forgetFinished();
     for (const Piece& piece : pieces) {
         if (kept_.contains(piece.key)) {
             continue;
         }
         auto promise = std::make_shared<std::promise<Drawn>>();
-        std::shared_future<Drawn> work = promise->get_future().share();
-        kept_.insert(piece.key, work);
-        working_.push_back(work);
-        QThreadPool::globalInstance()->start(
-            [promise, piece] { promise->set_value(drawPiece(piece, piece.packed)); });
+        auto begun = std::make_shared<std::atomic<bool>>(false);
+        kept_.insert(piece.key, {.drawn = promise->get_future().share(), .begun = begun});
+        // The small ones first, so that a race that starts at once waits for none of them.
+        workers_.start(
+            [promise, begun, piece] {
+                if (!begun->exchange(true)) {
+                    promise->set_value(drawPiece(piece, piece.packed));
+                }
+            },
+            piece.packed ? 0 : 1);
     }
 }
 
@@ -60,13 +57,14 @@ const QImage& RaceArt::picture(const Piece& piece) {
         return found->second;
     }
     auto kept = kept_.find(piece.key);
-    if (kept == kept_.end()) {
-        // Not packed: the page is waiting for it.
+    if (kept == kept_.end() || !kept->begun->exchange(true)) {
+        // Drawn here, and not packed: the page is waiting for it.
         std::promise<Drawn> now;
         now.set_value(drawPiece(piece, false));
-        kept = kept_.insert(piece.key, now.get_future().share());
+        kept = kept_.insert(piece.key, {.drawn = now.get_future().share(),
+                                        .begun = std::make_shared<std::atomic<bool>>(true)});
     }
-    const Drawn& drawn = kept->get(); // waits for a worker that is drawing it
+    const Drawn& drawn = kept->drawn.get(); // waits for a worker that is drawing it
     if (!drawn.picture.isNull() || drawn.packed.isEmpty()) {
         return drawn.picture;
     }

@@ -4,10 +4,13 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace sprintys::ui {
@@ -15,8 +18,8 @@ namespace sprintys::ui {
 /// The pictures of a race screen, each drawn at the size it is shown in device pixels and kept from race to
 /// race. While the screen is out of sight it names what its next race can show: what is not drawn yet is then
 /// drawn ahead on worker threads, into images (a QImage may be painted on any thread, a QPixmap only on the
-/// main one), and what it no longer names is let go. A picture asked for that has not been drawn is drawn at
-/// once, or waited for while a worker draws it.
+/// main one), and what it no longer names is let go. A picture asked for that no worker has begun is drawn at
+/// once; one that a worker is drawing is waited for.
 class RaceArt {
 public:
     /// Runs on any thread, so it paints only into the image it makes.
@@ -30,11 +33,10 @@ public:
         bool packed = false;
     };
 
-    RaceArt() = default;
+    RaceArt();
     RaceArt(const RaceArt&) = delete;
     RaceArt& operator=(const RaceArt&) = delete;
-    /// Waits for the workers still drawing.
-    ~RaceArt();
+    ~RaceArt() = default; // its workers finish first
 
     /// What the next race can show: these are kept, the missing ones drawn on worker threads, the others
     /// let go.
@@ -56,12 +58,16 @@ private:
         qreal ratio = 1;
     };
 
-    static Drawn drawPiece(const Piece& piece, bool pack);
-    void forgetFinished();
+    struct Kept {
+        std::shared_future<Drawn> drawn;
+        std::shared_ptr<std::atomic<bool>> begun; // by a worker, or by the main thread that took it over
+    };
 
-    QHash<QString, std::shared_future<Drawn>> kept_;
+    static Drawn drawPiece(const Piece& piece, bool pack);
+
+    QHash<QString, Kept> kept_;
     std::map<QString, QImage> unpacked_; // a picture handed out stays where it is while others are added
-    std::vector<std::shared_future<Drawn>> working_; // every worker's, even of a piece let go meanwhile
+    QThreadPool workers_;                // last, so that it waits for them before the rest goes
 };
 
 } // namespace sprintys::ui

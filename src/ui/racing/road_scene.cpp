@@ -348,6 +348,10 @@ void RoadScene::drawAhead(const Game& game, QSize page, qreal ratio) {
     if (page.isEmpty() || ahead == ahead_) {
         return;
     }
+    if (page != settledPage_) { // still changing, as while the window is dragged larger: drawn once it stays
+        settledPage_ = page;
+        return;
+    }
     ahead_ = std::move(ahead);
     const double scale = scaleAt(page);
     std::vector<Piece> pieces{

@@ -468,6 +468,10 @@ void StripScene::drawAhead(const Game& game, QSize page, qreal ratio) {
     if (page.isEmpty() || ahead == ahead_) {
         return;
     }
+    if (page != settledPage_) { // still changing, as while the window is dragged larger: drawn once it stays
+        settledPage_ = page;
+        return;
+    }
     ahead_ = std::move(ahead);
     const StripPlaces places(page, ratio);
     std::vector<Piece> pieces = instruments(places);
