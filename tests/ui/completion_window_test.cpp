@@ -251,6 +251,11 @@ TEST(CompletionWindows, InAMarkedNameTheCursorAndTheSelectionStayWhereThePlayerP
         renameTeam(game, "Kaasujalka Racing Team *");
     });
     auto* team = program.find<QLineEdit>("Sprintys", "Kuski");
+    // The box has the keyboard, as when the player types into it: a box that loses it lets go of its
+    // selection.
+    team->window()->activateWindow();
+    team->setFocus();
+    ASSERT_TRUE(RunningGame::waitFor([team] { return team->hasFocus(); }));
     team->end(false);
     team->cursorBackward(false, 2);
     QTest::keyClick(team, Qt::Key_Backspace); // the box takes one letter less from now on
