@@ -46,6 +46,14 @@ public:
     /// or `letGoOfUnpacked`.
     const QImage& picture(const Piece& piece);
 
+    /// Whether the page that the pictures are for has kept this size since it was last asked: a size still
+    /// changing, as while the window is dragged larger, is drawn ahead once it stays.
+    bool pageSettled(QSize page) {
+        const bool settled = page == settledPage_;
+        settledPage_ = page;
+        return settled;
+    }
+
     /// For a screen that goes out of sight: the unpacked pictures go, their packed ones stay.
     void letGoOfUnpacked() { unpacked_.clear(); }
 
@@ -67,6 +75,7 @@ private:
 
     QHash<QString, Kept> kept_;
     std::map<QString, QImage> unpacked_; // a picture handed out stays where it is while others are added
+    QSize settledPage_;                  // the page's size when last asked
     QThreadPool workers_;                // last, so that it waits for them before the rest goes
 };
 

@@ -345,11 +345,7 @@ void RoadScene::drawAhead(const Game& game, QSize page, qreal ratio) {
                 .player = career.car.picture,
                 .sticker = career.sponsor.sticker,
                 .division = career.standings.longDistance.division};
-    if (page.isEmpty() || ahead == ahead_) {
-        return;
-    }
-    if (page != settledPage_) { // still changing, as while the window is dragged larger: drawn once it stays
-        settledPage_ = page;
+    if (page.isEmpty() || ahead == ahead_ || !art().pageSettled(page)) {
         return;
     }
     ahead_ = std::move(ahead);

@@ -91,7 +91,6 @@ private:
     std::array<QTimer*, 2> arrowRepeats_{}; // "leftRepeat", "rightRepeat"
     RoadSight sight_;
     Ahead ahead_;
-    QSize settledPage_; // the page's size at the last refresh out of sight
 };
 
 } // namespace sprintys::ui

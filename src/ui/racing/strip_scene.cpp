@@ -465,11 +465,7 @@ void StripScene::drawAhead(const Game& game, QSize page, qreal ratio) {
                 .opponent = career.nextOpponent.car.picture,
                 .markWidths = {career.car.tyreMarkWidth, game.strip.playerMarks.width,
                                game.strip.opponentMarks.width}};
-    if (page.isEmpty() || ahead == ahead_) {
-        return;
-    }
-    if (page != settledPage_) { // still changing, as while the window is dragged larger: drawn once it stays
-        settledPage_ = page;
+    if (page.isEmpty() || ahead == ahead_ || !art_.pageSettled(page)) {
         return;
     }
     ahead_ = std::move(ahead);

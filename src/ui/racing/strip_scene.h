@@ -83,7 +83,6 @@ private:
     const Game* game_ = nullptr;
     RaceArt art_;
     Ahead ahead_;
-    QSize settledPage_; // the page's size at the last refresh out of sight
     QElapsedTimer sincePainted_;
     QTimer* nextFrame_; // "nextFrame": when ticks come faster than frames
     Sight sight_;
