@@ -70,8 +70,8 @@ bool Screen::inSight(Window window) const {
     if (window == LoanPanel) {
         return loansInFront;
     }
-    const bool behindLoans = shown < loans && (isMainWindowPanel(window) || isSmallWindow(window));
-    return !(loansInFront && behindLoans);
+    // The small windows stay where they are: the banknote does not touch them.
+    return !(loansInFront && shown < loans && isMainWindowPanel(window));
 }
 
 void hideViews(Screen& screen, std::initializer_list<MainView> spared) {

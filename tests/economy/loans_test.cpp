@@ -107,13 +107,15 @@ const Calling callings[] = {
     {"Talli with Editoi stays closed after Poistu",
      {openGarage, togglePicturePanel, openLoanPanel, leaveTheLoans},
      {}},
-    {"over the end panel and the high scores", {completeTheGame, openLoanPanel}, {Window::LoanPanel}},
+    {"over the end panel, under the high scores",
+     {completeTheGame, openLoanPanel},
+     {Window::LoanPanel, Window::HighScores}},
     {"the end panel and the high scores back with Poistu",
      {completeTheGame, openLoanPanel, leaveTheLoans},
      {Window::EndPanel, Window::HighScores}},
     {"over the end panel and Tekniikka, which it closes",
      {completeTheGame, openPartsPanel, openLoanPanel},
-     {Window::LoanPanel}},
+     {Window::LoanPanel, Window::HighScores}},
     {"the end panel without Tekniikka back with Poistu",
      {completeTheGame, openPartsPanel, openLoanPanel, leaveTheLoans},
      {Window::EndPanel, Window::HighScores}},
@@ -122,22 +124,26 @@ const Calling callings[] = {
      {Window::PartsPanel, Window::EndPanel, Window::HighScores}},
     {"Tekniikka in front of it, closed",
      {completeTheGame, openLoanPanel, openPartsPanel, closePartsPanel},
-     {Window::LoanPanel}},
+     {Window::LoanPanel, Window::HighScores}},
     {"Talli after it brings the end panel in front",
      {completeTheGame, openLoanPanel, openGarage},
      {Window::EndPanel, Window::HighScores}},
     {"back in front when the career goes on",
      {completeTheGame, openLoanPanel, openGarage, continueAtNextLevel},
      {Window::LoanPanel, Window::HighScores}},
-    {"over the saved games", {showSavedGames, openLoanPanel}, {Window::LoanPanel}},
-    {"the saved games back with Poistu",
+    {"under the saved games shown before it",
+     {showSavedGames, openLoanPanel},
+     {Window::LoanPanel, Window::SavedGames}},
+    {"the saved games still there after Poistu",
      {showSavedGames, openLoanPanel, leaveTheLoans},
      {Window::SavedGames}},
     {"under the saved games opened after it",
      {openLoanPanel, showSavedGames},
      {Window::LoanPanel, Window::SavedGames}},
-    {"over the classes and the world map", {openClasses, openWorldMap, openLoanPanel}, {Window::LoanPanel}},
-    {"the classes and the world map back with Poistu",
+    {"under the classes and the world map shown before it",
+     {openClasses, openWorldMap, openLoanPanel},
+     {Window::LoanPanel, Window::Classes, Window::WorldMap}},
+    {"the classes and the world map still there after Poistu",
      {openClasses, openWorldMap, openLoanPanel, leaveTheLoans},
      {Window::Classes, Window::WorldMap}},
     {"under the magazine opened after it",
@@ -147,9 +153,10 @@ const Calling callings[] = {
 
 class CallingTheLoanShark : public ::testing::TestWithParam<Calling> {};
 
-// The banknote brings the panel in front at once, whatever is shown; what it covers waits out of sight
-// until it closes, and a panel of the main window opened after it comes in front of it in turn.
-TEST_P(CallingTheLoanShark, BringsItsPanelInFrontOfWhatIsShownWhichComesBackWhenItCloses) {
+// The banknote brings the panel in front of the main window's panels at once; what it covers there waits out
+// of sight until it closes, and a panel of the main window opened after it comes in front of it in turn. The
+// small windows that it does not close stay where they are.
+TEST_P(CallingTheLoanShark, BringsItsPanelInFrontOfThePanelsShownWhichComeBackWhenItCloses) {
     using enum Window;
     SeededRandom random{3};
     GameInFolder files{random};

@@ -188,12 +188,22 @@ struct Loans : OnTheMainWindow {
     bool shown(const char* window, const char* name) { return find(window, name)->isVisible(); }
 };
 
-TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfWhatIsShownAndWhatTheyCoverComesBackWhenTheyClose) {
+TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfThePanelsAndWhatTheyCoverComesBackWhenTheyClose) {
     QWidget* banknote = find("Sprintys", "Picture37");
     QWidget* leave = find("Sprintys", "Command37");
     EXPECT_EQ(banknote->toolTip(), "Haluatko lainata rahaa??");
+    // The saved games stay where they are, before, while and after the loans are shown.
+    ASSERT_TRUE(clickAtCentre(find("Sprintys", "Command22")));
+    QWidget* savedGames = find("Asetukset", "Command1")->window();
+    ASSERT_TRUE(savedGames->isVisible());
     ASSERT_TRUE(clickAtCentre(banknote));
     EXPECT_TRUE(onTop(leave));
+    EXPECT_TRUE(savedGames->isVisible());
+    ASSERT_TRUE(clickAtCentre(leave));
+    EXPECT_TRUE(savedGames->isVisible());
+    ASSERT_TRUE(clickAtCentre(banknote));
+    EXPECT_TRUE(onTop(leave));
+    EXPECT_TRUE(savedGames->isVisible());
     EXPECT_EQ(find<QLabel>("Sprintys", "Label14")->toolTip(), "Keskiluokan korko ja takaisinmaksu");
 
     // The garage opened after them comes in front, and with its "Sulje" they are back.
@@ -216,7 +226,8 @@ TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfWhatIsShownAndWhatTheyCoverComes
     ASSERT_TRUE(clickAtCentre(leave));
     EXPECT_FALSE(leave->isVisible());
 
-    // The game completed: the end panel and the high scores wait out of sight while the loans are in front.
+    // The game completed: the end panel waits out of sight while the loans are in front of it, and the high
+    // scores stay shown.
     program.gate.act([](Game& g) {
         for (const Trophy trophy : allOf<Trophy>()) {
             awardTrophy(g.career.trophies, trophy);
@@ -228,21 +239,22 @@ TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfWhatIsShownAndWhatTheyCoverComes
     ASSERT_TRUE(clickAtCentre(banknote));
     EXPECT_TRUE(onTop(leave));
     EXPECT_FALSE(goOn->isVisible());
-    EXPECT_FALSE(shown("topten", "Command1"));
+    EXPECT_TRUE(shown("topten", "Command1"));
 
-    // A race hides the main window; they come back with it, still in front.
+    // A race hides the main window and the high scores; they come back with it, the loans still in front.
     ASSERT_TRUE(clickAtCentre(find("Sprintys", "Command5")));
     QWidget* strip = find("tie", "katu");
     ASSERT_TRUE(strip->isVisible());
+    EXPECT_FALSE(shown("topten", "Command1"));
     QTest::keyClick(strip, Qt::Key_Space); // before green: a false start, and the race is lost
     ASSERT_TRUE(RunningGame::waitFor([&] { return banknote->isVisible(); }));
     EXPECT_TRUE(onTop(leave));
     EXPECT_FALSE(goOn->isVisible());
-    EXPECT_FALSE(shown("topten", "Command1"));
-
-    ASSERT_TRUE(clickAtCentre(leave));
     EXPECT_TRUE(RunningGame::waitFor([&] { return shown("topten", "Command1"); }));
+
     ASSERT_TRUE(clickAtCentre(find("topten", "Command1"))); // its "Sulje"
+    EXPECT_TRUE(onTop(leave));
+    ASSERT_TRUE(clickAtCentre(leave));
     EXPECT_TRUE(onTop(goOn));
 
     // "Talli" completes the game again: the end panel comes in front of them, and they are back when the

@@ -54,6 +54,15 @@ void completeThenOpenLoans(Game& game) {
     openLoanPanel(game);
 }
 
+void completeCloseTopTenThenOpenLoans(Game& game) {
+    for (const Trophy trophy : allOf<Trophy>()) {
+        awardTrophy(game.career.trophies, trophy);
+    }
+    checkGameCompletion(game);
+    closeHighScores(game);
+    openLoanPanel(game);
+}
+
 void openSavedGamesThenLoans(Game& game) {
     showSavedGames(game);
     openLoanPanel(game);
@@ -68,8 +77,10 @@ const EscapeCase escapeCases[] = {
     {"the dealer", openShop, Window::Shop, Window::Main},
     {"the loan shark", openLoanPanel, Window::LoanPanel},
     {"Tekniikka over the loan shark", openLoansThenParts, Window::PartsPanel, Window::LoanPanel},
-    {"the loan shark over the end of the game", completeThenOpenLoans, Window::LoanPanel, Window::EndPanel},
-    {"the loan shark over Tilanne", openSavedGamesThenLoans, Window::LoanPanel, Window::SavedGames},
+    {"the loan shark over the end of the game", completeCloseTopTenThenOpenLoans, Window::LoanPanel,
+     Window::EndPanel},
+    {"Top 10 left open over the loan shark", completeThenOpenLoans, Window::HighScores, Window::LoanPanel},
+    {"Tilanne left open over the loan shark", openSavedGamesThenLoans, Window::SavedGames, Window::LoanPanel},
     {"Tekniikka", openPartsPanel, Window::PartsPanel},
     {"Työstö", openMachiningPanel, Window::MachiningPanel},
     {"Talli", openGarage, Window::GaragePanel},
