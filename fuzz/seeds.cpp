@@ -36,7 +36,7 @@ class Career {
 public:
     Career(std::uint32_t seed, const fs::path& folder, Vehicle vehicle)
         : random_(seed), game{random_, messages_, bitmaps_, folder} {
-        typeStartName(game, "Siemen " + std::to_string(seed));
+        typeStartName(game, {"Siemen " + std::to_string(seed)});
         startLoading(game);
         for (int tick = 0; tick <= loaderTickCount; ++tick) {
             loaderTick(game);

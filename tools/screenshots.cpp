@@ -191,7 +191,7 @@ QImage vehicleSheet(qreal ratio) {
 /// A new game for a team of the longest name the box takes, then a car from the dealer.
 void startCareer(Program& program) {
     program.act([](Game& g) {
-        typeStartName(g, "Kaasujalka Racing Team");
+        typeStartName(g, {"Kaasujalka Racing Team"});
         moveLevelBar(g, Level::Beginner);
         startLoading(g);
     });
@@ -267,7 +267,7 @@ struct Shot {
 std::vector<Shot> shots() {
     using P = Program;
     return {
-        {"start", [](P& p) { p.act([](Game& g) { typeStartName(g, "Kaasujalka Racing Team"); }); }},
+        {"start", [](P& p) { p.act([](Game& g) { typeStartName(g, {"Kaasujalka Racing Team"}); }); }},
         {"main", [](P& p) { startCareer(p); }},
         {"shop",
          [](P& p) {

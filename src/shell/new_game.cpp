@@ -172,7 +172,7 @@ void moveLevelBar(Game& game, Level level) {
     setPlayingLevel(game, level);
 }
 
-void typeStartName(Game& game, std::string_view name) {
+void typeStartName(Game& game, const TypedName& name) {
     if (auto typed = typedTeamName(name, game.startForm.teamName)) {
         game.startForm.teamName = std::move(*typed);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game.h"
+#include "shell/team_name.h"
 
 namespace sprintys {
 
@@ -17,7 +18,8 @@ inline constexpr int loaderFrameWidth = 3495;
 /// Moving the difficulty bar. The label beside it follows.
 void moveLevelBar(Game& game, Level level);
 
-void typeStartName(Game& game, std::string_view name);
+/// The start window's name box.
+void typeStartName(Game& game, const TypedName& name);
 
 /// Picks the start year by the list's row; the 1950s are refused.
 void pickDecade(Game& game, std::size_t row);

@@ -192,16 +192,29 @@ void renameTeam(Game& game, std::string name) { // NOLINT(misc-no-recursion): th
     }
 }
 
-std::optional<std::string> typedTeamName(std::string_view typed, std::string_view shown) {
-    std::string name = inFileAlphabet(typed);
+std::optional<std::string> typedTeamName(const TypedName& typed, std::string_view shown) {
+    constexpr auto longest = static_cast<std::size_t>(longestTypedTeamName);
+    std::string name = inFileAlphabet(typed.text); // a letter for a letter
     const std::size_t letters = characterCount(name);
-    if (letters > std::size_t{longestTypedTeamName} && letters > characterCount(shown)) {
+    const std::size_t to = std::min(typed.putTo, letters);
+    const std::size_t from = std::min(typed.putFrom, to);
+    if (letters <= longest) {
+        return name;
+    }
+    if (from == to) { // deleted from, or written back as it was
+        return letters <= characterCount(shown) ? std::optional(std::move(name)) : std::nullopt;
+    }
+    const std::size_t room = longest - std::min(longest, letters - (to - from));
+    if (room == 0) {
         return std::nullopt;
     }
-    return name;
+    const std::string before = firstLetters(name, from);
+    const std::string put = firstLetters(std::string_view(name).substr(before.size()), to - from);
+    const std::string_view after = std::string_view(name).substr(before.size() + put.size());
+    return concat(before, firstLetters(put, room), after);
 }
 
-void typeTeamName(Game& game, std::string_view typed) {
+void typeTeamName(Game& game, const TypedName& typed) {
     if (auto name = typedTeamName(typed, game.career.teamName)) {
         renameTeam(game, std::move(*name));
     }

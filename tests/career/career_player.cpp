@@ -59,7 +59,7 @@ std::optional<std::size_t> rowOf(const PartNames& list, std::string_view name) {
 }
 
 void CareerPlayer::startNewGame(std::string_view team, Level level, std::size_t decadeRow) {
-    typeStartName(game_, std::string(team));
+    typeStartName(game_, {std::string(team)});
     moveLevelBar(game_, level);
     pickDecade(game_, decadeRow);
     startLoading(game_);

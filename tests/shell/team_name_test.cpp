@@ -120,25 +120,42 @@ TEST_F(TeamName, BothBoxesTakeANameInTheFilesLettersAndNoLongerThanItMayBeTyped)
         return text;
     };
     const std::string marked = "Kaasujalka Racing Team *";
+    // What was put in: the letters from where the cursor or the selection began, up to the cursor.
+    const auto put = [](std::string text, std::size_t from = 0, std::size_t to = std::string::npos) {
+        return TypedName{.text = std::move(text), .putFrom = from, .putTo = to};
+    };
     struct Case {
         std::string what;
         std::string shown;
-        std::string typed;
+        TypedName typed;
         std::string held;
     };
-    for (const Case& c : {
-             Case{"22 letters", "Pelaaja", times(22, "W"), times(22, "W")},
-             Case{"a 23rd letter", times(22, "W"), times(23, "W"), times(22, "W")},
-             Case{"22 letters of two bytes", "Pelaaja", times(22, "ä"), times(22, "ä")},
-             Case{"23 letters of two bytes", "Pelaaja", times(23, "ä"), "Pelaaja"},
-             Case{"22 emoji, of four bytes and two UTF-16 units", "Pelaaja", times(22, "😀"), times(22, "?")},
-             Case{"23 emoji", "Pelaaja", times(23, "😀"), "Pelaaja"},
-             Case{"letters that the files lack", "Pelaaja", "Łódź ☃ Racing\n", "?ód? ? Racing?"},
-             Case{"a letter after a cheater's name shown", marked, marked + "x", marked},
-             Case{"its mark typed over", marked, "Kaasujalka Racing Team x", "Kaasujalka Racing Team x"},
-             Case{"its mark deleted", marked, "Kaasujalka Racing Team", "Kaasujalka Racing Team"},
-             Case{"all of it typed over", marked, "x", "x"},
-         }) {
+    const std::vector<Case> cases{
+        {"22 letters", "Pelaaja", put(times(22, "W")), times(22, "W")},
+        {"a 23rd letter", times(22, "W"), put(times(23, "W"), 22, 23), times(22, "W")},
+        {"22 letters of two bytes", "Pelaaja", put(times(22, "ä")), times(22, "ä")},
+        {"23 letters of two bytes pasted, cut", "Pelaaja", put(times(23, "ä")), times(22, "ä")},
+        {"22 emoji, of four bytes and two UTF-16 units", "Pelaaja", put(times(22, "😀")), times(22, "?")},
+        {"23 emoji pasted, cut", "Pelaaja", put(times(23, "😀")), times(22, "?")},
+        {"letters that the files lack", "Pelaaja", put("Łódź ☃ Racing\n"), "?ód? ? Racing?"},
+        {"a letter after a cheater's name shown", marked, put(marked + "x", 24, 25), marked},
+        {"its mark typed over", marked, put("Kaasujalka Racing Team x", 23, 24), marked},
+        {"a letter typed over its last two", marked, put("Kaasujalka Racing Teamx", 22, 23), marked},
+        {"its star deleted", marked, put("Kaasujalka Racing Team ", 23, 23), "Kaasujalka Racing Team "},
+        {"its mark deleted", marked, put("Kaasujalka Racing Team", 22, 22), "Kaasujalka Racing Team"},
+        {"all of it typed over", marked, put("x", 0, 1), "x"},
+        // A paste as a box of the marked name's length lets it through; the game cuts it to 22 letters.
+        {"all of it pasted over", marked, put("ABCDEFGHIJKLMNOPQRSTUVWX", 0, 24), "ABCDEFGHIJKLMNOPQRSTUV"},
+        {"all of it pasted over by a name it begins with", "ABCDEFGHIJKLMNOPQRSTUV *",
+         put("ABCDEFGHIJKLMNOPQRSTUVWX", 0, 24), "ABCDEFGHIJKLMNOPQRSTUV"},
+        {"a word of it pasted over", marked, put("Kaasujalka Racing Squa *", 18, 22),
+         "Kaasujalka Racing Sq *"},
+        {"letters of two bytes pasted over its end", marked, put("Kaasujalka Racing Tääää", 19, 23),
+         "Kaasujalka Racing Täää"},
+        {"grown with nothing put in", "Kaasujalka Racing Team", put(marked, 24, 24),
+         "Kaasujalka Racing Team"},
+    };
+    for (const Case& c : cases) {
         career.teamName = c.shown;
         typeTeamName(game, c.typed);
         EXPECT_EQ(career.teamName, c.held) << "the garage: " << c.what;

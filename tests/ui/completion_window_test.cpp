@@ -1,3 +1,4 @@
+#include "common/text.h"
 #include "own_folder.h"
 #include "running_game.h"
 #include "shell/completion.h"
@@ -6,6 +7,8 @@
 #include "shell/new_game.h"
 #include "shell/team_name.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,21 +108,22 @@ TEST(CompletionWindows, EveryNameTypedIsOneThatEachFileKeepsThroughTwoCompletion
         const char* typed;    // letter by letter, into the start window and then into the garage
         const char* held;     // what the game holds and both boxes show
         const char* marked;   // after the completion of a cheater's career
-        const char* overMark; // the marked name with its last letter typed over by "W", then "X" typed
+        const char* overMark; // the marked name with its last letter typed over by "W", then "X" typed,
+                              // each taken only if it leaves at most 22 letters
     };
     for (const Name& name : {
              Name{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUV", "ABCDEFGHIJKLMNOPQRSTUV *",
-                  "ABCDEFGHIJKLMNOPQRSTUV W"},
+                  "ABCDEFGHIJKLMNOPQRSTUV *"},
              Name{"Kaasujalka Racing Tea", "Kaasujalka Racing Tea", "Kaasujalka Racing Tea *",
-                  "Kaasujalka Racing Tea W"},
+                  "Kaasujalka Racing Tea *"},
              Name{"Kaasujalka Racing Te *", "Kaasujalka Racing Te *", "Kaasujalka Racing Te *",
                   "Kaasujalka Racing Te W"},
              Name{"Kaasujalka Racing Team *", "Kaasujalka Racing Team", "Kaasujalka Racing Team *",
-                  "Kaasujalka Racing Team W"},
+                  "Kaasujalka Racing Team *"},
              Name{"Łódź Racing ☃ Team 😀 Oy", "?ód? Racing ? Team ? O", "?ód? Racing ? Team ? O *",
-                  "?ód? Racing ? Team ? O W"},
+                  "?ód? Racing ? Team ? O *"},
              Name{"Ämmänsilta Öljy Racing Ab", "Ämmänsilta Öljy Racing", "Ämmänsilta Öljy Racing *",
-                  "Ämmänsilta Öljy Racing W"},
+                  "Ämmänsilta Öljy Racing *"},
          }) {
         SCOPED_TRACE(name.typed);
         OwnFolder folder;
@@ -178,7 +182,7 @@ TEST(CompletionWindows, EveryNameTypedIsOneThatEachFileKeepsThroughTwoCompletion
             click(program.find<QPushButton>("Sprintys", "Command21"));
             click(program.find<QPushButton>("Sprintys", "Command7"));
             EXPECT_EQ(team->text().toStdString(), name.marked);
-            // The marked name shown grows no longer; its last letter can be typed over.
+            // The marked name shown grows no longer, and what is typed or pasted leaves at most 22 letters.
             team->end(false);
             typeLetters(team, "Z");
             EXPECT_EQ(program.game.career.teamName, name.marked);
@@ -186,6 +190,18 @@ TEST(CompletionWindows, EveryNameTypedIsOneThatEachFileKeepsThroughTwoCompletion
             typeLetters(team, "WX");
             EXPECT_EQ(program.game.career.teamName, name.overMark);
             EXPECT_EQ(team->text().toStdString(), name.overMark);
+            QGuiApplication::clipboard()->setText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+            team->end(false);
+            team->cursorBackward(true);
+            QTest::keyClick(team, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(characterCount(program.game.career.teamName),
+                      std::max<std::size_t>(22, characterCount(name.overMark)));
+            for (int paste = 0; paste < 2; ++paste) {
+                QTest::keyClick(team, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(team, Qt::Key_V, Qt::ControlModifier);
+                EXPECT_EQ(program.game.career.teamName, "ABCDEFGHIJKLMNOPQRSTUV") << "paste " << paste + 1;
+                EXPECT_EQ(team->text(), "ABCDEFGHIJKLMNOPQRSTUV") << "paste " << paste + 1;
+            }
         }
         names({name.marked, name.marked});
 
@@ -260,10 +276,12 @@ TEST(CompletionWindows, InAMarkedNameTheCursorAndTheSelectionStayWhereThePlayerP
     team->cursorBackward(false, 2);
     QTest::keyClick(team, Qt::Key_Backspace); // the box takes one letter less from now on
     QTest::qWait(300);                        // the main window's timer ticks, and the windows are shown anew
+    QTest::keyClick(team, Qt::Key_Backspace); // 22 letters: one may be typed over another
+    QTest::qWait(300);
     QTest::keyClick(team, Qt::Key_Left, Qt::ShiftModifier);
     QTest::qWait(300);
     typeLetters(team, "X");
-    EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing TeX *");
+    EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing TX *");
 }
 
 TEST(CompletionWindows, LopetaPeliOfTheEndPanelEndsTheGameWithoutAQuestion) {

@@ -10,6 +10,7 @@
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/shell/main_page.h"
+#include "ui/shell/name_box.h"
 #include "ui/shell/picture_panel.h"
 #include "ui/sponsor_pictures.h"
 #include "ui/trophy_pictures.h"
@@ -120,15 +121,15 @@ QWidget* GaragePanel::makeTeamAndCar() {
     auto* box = new QWidget(this);
     auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    team_ = new QLineEdit(box);
-    team_->setObjectName("Kuski");
+    team_ = new NameBox("Kuski", box);
     team_->setMaxLength(longestTypedTeamName);
     team_->setAlignment(Qt::AlignCenter);
     team_->setToolTip("Sinun ja tallisi nimet");
     team_->setMinimumWidth(300);
     team_->setStyleSheet("QLineEdit#Kuski { color: #f4c430; font-weight: bold; font-size: 13pt; }");
-    connect(team_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { gate_.act([text](Game& g) { typeTeamName(g, fromQt(text)); }); });
+    connect(team_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        gate_.act([typed = team_->edited(text)](Game& g) { typeTeamName(g, typed); });
+    });
     layout->addWidget(team_, 0, 0, 1, 5);
 
     const CarBay bay = carBay("auto", {200, 240}, {40, 30, 40, 30}, box);

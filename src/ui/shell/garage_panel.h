@@ -10,6 +10,7 @@ class QListWidget;
 namespace sprintys::ui {
 
 class CarPictureBox;
+class NameBox;
 class MainPage;
 
 /// `talli2`: the team, the car and its figures, the trophy shelf, the career's record and the garage's files.
@@ -27,7 +28,7 @@ private:
     QWidget* makeGarageFiles();
 
     Gate& gate_;
-    QLineEdit* team_ = nullptr;
+    NameBox* team_ = nullptr;
     CarPictureBox* car_ = nullptr;
     std::array<QLineEdit*, 5> figures_{};
     QLabel* sticker_ = nullptr;

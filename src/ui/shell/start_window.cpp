@@ -7,6 +7,7 @@
 #include "ui/list_picks.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
+#include "ui/shell/name_box.h"
 #include "ui/widgets.h"
 
 #include <QFormLayout>
@@ -44,12 +45,11 @@ StartWindow::StartWindow(QWidget* frame, Gate& gate)
     std::future<QImage> bannerPicture =
         std::async(std::launch::async, drawPictureOfWidth, bannerName, bannerWidth, devicePixelRatioF());
 
-    name_ = new QLineEdit(this);
-    name_->setObjectName("Nimi");
+    name_ = new NameBox("Nimi", this);
     name_->setMaxLength(longestTypedTeamName);
     name_->setAlignment(Qt::AlignCenter);
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        this->gate().act([text](Game& g) { typeStartName(g, fromQt(text)); });
+        this->gate().act([typed = name_->edited(text)](Game& g) { typeStartName(g, typed); });
     });
 
     level_ = new QScrollBar(Qt::Horizontal, this);

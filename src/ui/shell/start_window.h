@@ -11,6 +11,8 @@ class QFrame;
 
 namespace sprintys::ui {
 
+class NameBox;
+
 class GameTimer;
 
 /// `Alku`: the team's name, the difficulty and the start decade, and the new-game loader behind its bar.
@@ -22,7 +24,7 @@ public:
     void refresh(const Game& game) override;
 
 private:
-    QLineEdit* name_;
+    NameBox* name_;
     QScrollBar* level_;
     QLabel* levelName_;
     QListWidget* decades_;
