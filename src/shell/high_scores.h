@@ -4,9 +4,14 @@
 
 namespace sprintys {
 
+/// The longest name of a row: a team name, and what earlier versions wrote too, a name of 24 letters marked
+/// once more.
+inline constexpr std::size_t longestHighScoreName = longestTeamName + 2;
+
 /// "Topten.dat": the ten names, then the ten scores, each on its own line as the table shows it.
 std::string highScoreFile(const HighScoreTable& table);
-/// Nothing for a file that is cut short or holds a score that is no whole number.
+/// Nothing for a file that is cut short, holds a longer name or a score that is no whole number. A name is
+/// read in the letters that the file is written in, a control character as "?", so that it writes back.
 std::optional<HighScoreTable> readHighScoreFile(std::string_view bytes);
 
 /// A missing file leaves the table as it stands, and so does a damaged one, with a word to the player.

@@ -148,11 +148,56 @@ TEST_F(Completion, TheCheatersMarkGoesAfterTheLettersThatThePlayerMayType) {
 TEST_F(Completion, TheTableIsWrittenOnlyInAFormThatReadsBackTheSame) {
     files.put("Topten.dat", topTen);
     showHighScores(game);
-    enterHighScore(game, {std::string(longestTeamName + 1, 'W'), 5000}); // a name that no rule holds
+    enterHighScore(game, {std::string(longestHighScoreName + 1, 'W'), 5000}); // a name that no rule holds
     closeHighScores(game);
     EXPECT_EQ(files.contentOf("Topten.dat"), topTen);
     EXPECT_EQ(files.messages.last(),
               "Kunniataulukkoa ei tallennettu, koska tiedostosta ei voisi lukea sitä takaisin samana.");
+}
+
+// A table edited by hand, or written by an earlier version before names were bounded, takes the entry of a
+// completion as a plain table does, and what is read of it is written back as read.
+TEST_F(Completion, EveryTableThatTheGameReadsTakesTheEntryAndWritesBackAsRead) {
+    const auto withName = [](std::string name) {
+        std::string file = topTen;
+        file.replace(file.find("Huijari *"), std::string_view("Huijari *").size(), name);
+        return file;
+    };
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string nameRead;
+    };
+    const std::vector<Case> cases{
+        {"a plain table", topTen, "Huijari *"},
+        {"a control character in a name", withName("Hui\x01jari *"), "Hui?jari *"},
+        {"a carriage return and a unit separator", withName("Huijari\r\x1f"), "Huijari??"},
+        {"a marked name of 24 letters marked again", withName("ABCDEFGHIJKLMNOPQRSTUVWX *"),
+         "ABCDEFGHIJKLMNOPQRSTUVWX *"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        career = {};
+        files.put("Topten.dat", c.file);
+        files.messages.told.clear();
+        winEverything();
+        career.score = 1000;
+        checkGameCompletion(game);
+        EXPECT_EQ(files.messages.told, std::vector<std::string>{});
+        EXPECT_EQ(game.highScores[0], (HighScore{"Sinä - Racing team", 1000}));
+        EXPECT_EQ(game.highScores[1].name, "Mestari - Mäki Racing");
+        EXPECT_EQ(game.highScores[2].name, c.nameRead);
+        EXPECT_EQ(files.contentOf("Topten.dat"), highScoreFile(game.highScores));
+
+        showHighScores(game); // and the next entry goes in as well
+        enterHighScore(game, {"Toinen", 900});
+        closeHighScores(game);
+        EXPECT_EQ(files.messages.told, std::vector<std::string>{});
+        const auto written = readHighScoreFile(files.contentOf("Topten.dat").value_or(""));
+        ASSERT_TRUE(written);
+        EXPECT_EQ((*written)[1], (HighScore{"Toinen", 900}));
+        EXPECT_EQ((*written)[3].name, c.nameRead);
+    }
 }
 
 TEST_F(Completion, EveryTalliAfterTheCompletionOpensTheClassesAndReadsTheTableAgain) {
