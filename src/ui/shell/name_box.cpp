@@ -2,7 +2,7 @@
 
 #include "ui/qt_text.h"
 
-#include <QEvent>
+#include <QDropEvent>
 
 namespace sprintys::ui {
 namespace {
@@ -18,8 +18,7 @@ bool mayEdit(QEvent::Type type) {
     case QEvent::InputMethod:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::ContextMenu:
-    case QEvent::Drop: return true;
+    case QEvent::ContextMenu: return true;
     default: return false;
     }
 }
@@ -38,7 +37,9 @@ TypedName NameBox::edited(const QString& text) const {
 }
 
 bool NameBox::event(QEvent* event) {
-    if (mayEdit(event->type())) {
+    if (event->type() == QEvent::Drop) { // what is dropped goes in where it is let go
+        editFrom_ = cursorPositionAt(static_cast<QDropEvent*>(event)->position().toPoint());
+    } else if (mayEdit(event->type())) {
         editFrom_ = hasSelectedText() ? selectionStart() : cursorPosition();
     }
     return QLineEdit::event(event);
