@@ -53,7 +53,7 @@ struct FirstCar {
 };
 
 // The README's first season: the Fiat 127 as the dealer sells it hardly ever wins with a human's reaction,
-// and with a 2.0s-4 engine, a 5-v gearbox and an 8-venttiilinen head it wins about one race in three.
+// and with a 2.0s-4 engine, a 5-v gearbox and an 8-venttiilinen head it wins about one race in four.
 TEST(FirstSeason, TheReadmesCheapCarWinsInDivisionFiveWithAHumansReactionOnceItHasItsFirstParts) {
     const std::array cars{
         FirstCar{"as sold", {.parts = {}, .machining = {}, .tuning = {}}, 0, 0.1},
