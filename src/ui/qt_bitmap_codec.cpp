@@ -75,9 +75,10 @@ bool holdsEveryPixel(std::string_view file) {
     return *pixelsAt + rowBytes * std::abs(*height) <= static_cast<std::int64_t>(file.size());
 }
 
-/// The picture read into memory of our own that is filled with `fill` first, so that a pixel the file leaves
-/// unpainted keeps it; null if Qt's reader refuses the file or reads it into memory of its own.
-QImage readOver(QByteArray& file, char fill) {
+/// The picture as Qt's reader reads it, into memory of its own and in the format that it chooses for it; null
+/// if the reader refuses the file or it is larger than a car picture can be. What a pixel that the file
+/// leaves unpainted holds here is chance: only the size and the format count.
+QImage readByQt(QByteArray& file) {
     QBuffer buffer(&file);
     QImageReader reader(&buffer, "BMP");
     const QSize stored = reader.size(); // of a height below 0 when the top row comes first
@@ -85,7 +86,16 @@ QImage readOver(QByteArray& file, char fill) {
     if (stored.width() <= 0 || stored.width() > largestSide || height == 0 || height > largestSide) {
         return {};
     }
-    QImage image(stored.width(), static_cast<int>(height), reader.imageFormat());
+    return reader.read();
+}
+
+/// The picture read again into memory of our own, of the size and format of `read` and filled with `fill`
+/// first, so that a pixel the file leaves unpainted keeps it; null if Qt's reader refuses the file or reads
+/// it into memory of its own after all.
+QImage readOver(QByteArray& file, const QImage& read, char fill) {
+    QBuffer buffer(&file);
+    QImageReader reader(&buffer, "BMP");
+    QImage image(read.size(), read.format());
     if (image.isNull()) {
         return {};
     }
@@ -162,8 +172,12 @@ std::optional<Bitmap> QtBitmapCodec::decode(std::string_view file) {
     }
     // Read over memory filled in two ways, a pixel that the file leaves unpainted differs between the two.
     QByteArray bytes(file.data(), static_cast<qsizetype>(file.size()));
-    const QImage read = readOver(bytes, 0);
-    if (read.isNull() || !samePixels(read, readOver(bytes, '\xff'))) {
+    const QImage shape = readByQt(bytes);
+    if (shape.isNull()) {
+        return std::nullopt;
+    }
+    const QImage read = readOver(bytes, shape, 0);
+    if (read.isNull() || !samePixels(read, readOver(bytes, shape, '\xff'))) {
         return std::nullopt;
     }
     const QImage image = read.convertToFormat(QImage::Format_ARGB32);

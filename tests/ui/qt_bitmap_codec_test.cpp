@@ -5,6 +5,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+
 namespace sprintys {
 namespace {
 
@@ -65,29 +68,59 @@ std::string bytes(std::initializer_list<int> values) {
 }
 
 /// A number of the file, four bytes with the lowest first.
-std::string word(int value) {
+std::string word(std::int64_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     return bytes({static_cast<int>(bits & 0xffU), static_cast<int>(bits >> 8 & 0xffU),
                   static_cast<int>(bits >> 16 & 0xffU), static_cast<int>(bits >> 24)});
 }
 
-enum class Coding { plain, runLength };
+/// The bits of a pixel of 16 or 32 bits that hold its red, green, blue and alpha.
+using Masks = std::array<std::uint32_t, 4>;
+
+/// How a picture is coded: the size of its header (40 bytes, or 108 and 124 that hold the masks themselves),
+/// its compression (0 none, 1 and 2 run lengths of 8 and 4 bits, 3 colour masks, 6 colour and alpha masks)
+/// and its masks, which a 40-byte header is followed by only when its compression names them.
+struct Coding {
+    int header = 40;
+    int compression = 0;
+    Masks masks{};
+};
+
+constexpr Coding plain{};
+
+Coding runLength(int bits) {
+    return {.compression = bits == 8 ? 1 : 2};
+}
 
 /// A picture of `width` x `height` pixels (a height below 0 puts the top row first) at `bits` a pixel, coded
 /// as `pixels`; up to 8 bits a pixel its colours are red and blue.
-std::string bitmapFile(int width, int height, int bits, Coding coding, const std::string& pixels) {
+std::string bitmapFile(int width, int height, int bits, const Coding& coding, const std::string& pixels) {
+    constexpr int infoHeader = 40;
     const int colours = bits <= 8 ? 2 : 0;
-    const int compression = coding == Coding::plain ? 0 : bits == 8 ? 1 : 2;
-    const int headers = 14 + 40 + colours * 4;
-    return "BM" + word(headers + static_cast<int>(pixels.size())) + word(0) + word(headers) + word(40) +
-           word(width) + word(height) + bytes({1, 0, bits, 0}) + word(compression) +
-           word(static_cast<int>(pixels.size())) + word(0) + word(0) + word(colours) + word(0) +
+    const int masksAfter = coding.header != infoHeader ? 0
+                           : coding.compression == 3   ? 3
+                           : coding.compression == 6   ? 4
+                                                       : 0;
+    std::string masks;
+    for (const std::uint32_t mask : coding.masks) {
+        masks += word(mask);
+    }
+    // The longer headers go on with the masks, then name no colour space, intent or profile.
+    const std::string header =
+        word(coding.header) + word(width) + word(height) + bytes({1, 0, bits, 0}) + word(coding.compression) +
+        word(static_cast<int>(pixels.size())) + word(0) + word(0) + word(colours) + word(0) +
+        (coding.header == infoHeader
+             ? masks.substr(0, 4 * static_cast<std::size_t>(masksAfter))
+             : masks +
+                   std::string(static_cast<std::size_t>(coding.header - infoHeader) - masks.size(), '\0'));
+    const int headers = 14 + static_cast<int>(header.size()) + colours * 4;
+    return "BM" + word(headers + static_cast<int>(pixels.size())) + word(0) + word(headers) + header +
            (colours > 0 ? bytes({0, 0, 255, 0, 255, 0, 0, 0}) : "") + pixels;
 }
 
 /// A 2 x 2 picture of 8-bit run lengths in red and blue.
 std::string runLengthBitmap(const std::string& pixels) {
-    return bitmapFile(2, 2, 8, Coding::runLength, pixels);
+    return bitmapFile(2, 2, 8, runLength(8), pixels);
 }
 
 TEST(QtBitmapCodec, RefusesAPictureWithPixelsMissingWhateverRowsItStillHolds) {
@@ -126,7 +159,7 @@ TEST(QtBitmapCodec, TakesARunLengthPictureOnlyIfItsReaderPaintsEveryPixel) {
         for (int row = 1; row < 7; ++row) {
             coded += bytes({2, 0, 0, row < 6 ? 0 : 1});
         }
-        return bitmapFile(2, 7, bits, Coding::runLength, coded);
+        return bitmapFile(2, 7, bits, runLength(bits), coded);
     };
     const struct {
         const char* what;
@@ -161,9 +194,9 @@ TEST(QtBitmapCodec, TakesAPictureStoredTopRowFirst) {
         const char* what;
         std::string file;
     } cases[] = {
-        {"8-bit", bitmapFile(2, -2, 8, Coding::plain, bytes({0, 1, 0, 0, 1, 0, 0, 0}))},
-        {"24-bit", bitmapFile(2, -2, 24, Coding::plain,
-                              bytes({0, 0, 255, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0}))},
+        {"8-bit", bitmapFile(2, -2, 8, plain, bytes({0, 1, 0, 0, 1, 0, 0, 0}))},
+        {"24-bit",
+         bitmapFile(2, -2, 24, plain, bytes({0, 0, 255, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0}))},
     };
     QtBitmapCodec codec;
     for (const auto& [what, file] : cases) {
@@ -176,6 +209,117 @@ TEST(QtBitmapCodec, TakesAPictureStoredTopRowFirst) {
         EXPECT_EQ(pixel(*read, 1, 0), qRgb(0, 0, 255));
         EXPECT_EQ(pixel(*read, 0, 1), qRgb(0, 0, 255));
         EXPECT_EQ(pixel(*read, 1, 1), qRgb(255, 0, 0));
+    }
+}
+
+/// A part of a colour (0 to 255) in the bits of `mask`.
+std::uint32_t placed(int part, std::uint32_t mask) {
+    if (mask == 0) {
+        return 0;
+    }
+    const int shift = std::countr_zero(mask);
+    const std::uint32_t most = mask >> shift;
+    return (static_cast<std::uint32_t>(part) * most + 127) / 255 << shift;
+}
+
+/// The rows of `colours` (top row first), each padded to whole words and the bottom row first unless
+/// `topDown`: up to 8 bits a pixel as indices into `bitmapFile`'s red and blue (red, and blue for any other
+/// colour), at 24 bits as blue, green and red, at 16 and 32 bits with their parts placed by `masks`.
+std::string pixelRows(const std::vector<std::vector<QRgb>>& colours, int bits, const Masks& masks,
+                      bool topDown) {
+    std::string rows;
+    for (std::size_t row = 0; row < colours.size(); ++row) {
+        const auto& line = colours[topDown ? row : colours.size() - 1 - row];
+        std::string coded(((line.size() * static_cast<std::size_t>(bits)) + 31) / 32 * 4, '\0');
+        for (std::size_t x = 0; x < line.size(); ++x) {
+            const QRgb colour = line[x];
+            const std::size_t at = x * static_cast<std::size_t>(bits) / 8;
+            if (bits <= 8) {
+                const auto shift = 8 - bits - static_cast<int>(x * static_cast<std::size_t>(bits) % 8);
+                coded[at] = static_cast<char>(static_cast<unsigned char>(coded[at]) |
+                                              (colour == qRgb(255, 0, 0) ? 0 : 1) << shift);
+                continue;
+            }
+            const std::uint32_t value =
+                bits == 24 ? colour & RGB_MASK
+                           : placed(qRed(colour), masks[0]) | placed(qGreen(colour), masks[1]) |
+                                 placed(qBlue(colour), masks[2]) | placed(qAlpha(colour), masks[3]);
+            for (std::size_t byte = 0; byte < static_cast<std::size_t>(bits) / 8; ++byte) {
+                coded[at + byte] = static_cast<char>(value >> (8 * byte) & 0xffU);
+            }
+        }
+        rows += coded;
+    }
+    return rows;
+}
+
+// Editors write their pictures with headers of every size, and 16 and 32-bit ones with the places of the
+// colours, and often of an alpha, given in masks. Each goes onto the car just as Qt reads it.
+TEST(QtBitmapCodec, TakesAPictureOfEveryHeaderAndDepthAsQtReadsIt) {
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    // With the ground, and with pixels that an alpha makes see-through.
+    const std::vector<std::vector<QRgb>> colours = {{red, bitmapGround, qRgba(0, 255, 0, 0)},
+                                                    {blue, qRgb(255, 255, 255), qRgba(255, 255, 0, 0)}};
+    const int width = static_cast<int>(colours[0].size());
+    const int height = static_cast<int>(colours.size());
+    // Where the colours are when no masks are given, and where these pictures' masks put them.
+    const auto usual = [](int bits, bool alpha) {
+        return bits == 16 ? Masks{0x7c00, 0x3e0, 0x1f, alpha ? 0x8000U : 0}
+                          : Masks{0xff0000, 0xff00, 0xff, alpha ? 0xff000000U : 0};
+    };
+    const auto ownMasks = [](int bits, bool alpha) {
+        if (bits == 16) {
+            return alpha ? Masks{0xf00, 0xf0, 0xf, 0xf000} : Masks{0xf800, 0x7e0, 0x1f, 0};
+        }
+        return Masks{0xff, 0xff00, 0xff0000, alpha ? 0xff000000U : 0};
+    };
+    // Plain, and at 16 and 32 bits by masks of its own; each with an alpha too where the header has room.
+    const auto codings = [&](int header, int bits) {
+        std::vector<Coding> all{{header, 0, usual(bits, false)}};
+        if (header != 40) {
+            all.push_back({header, 0, usual(bits, true)});
+        }
+        if (bits == 16 || bits == 32) {
+            all.push_back({header, 3, ownMasks(bits, false)});
+            all.push_back({header, header == 40 ? 6 : 3, ownMasks(bits, true)});
+        }
+        return all;
+    };
+    QtBitmapCodec codec;
+    for (const int header : {40, 108, 124}) {
+        for (const int bits : {1, 4, 8, 16, 24, 32}) {
+            for (const Coding& coding : codings(header, bits)) {
+                for (const bool topDown : {false, true}) {
+                    const std::string file = bitmapFile(width, topDown ? -height : height, bits, coding,
+                                                        pixelRows(colours, bits, coding.masks, topDown));
+                    SCOPED_TRACE(testing::Message()
+                                 << header << "-byte header, " << bits << " bits, compression "
+                                 << coding.compression << (coding.masks[3] != 0 ? ", alpha" : "")
+                                 << (topDown ? ", top row first" : ""));
+                    const QImage qt = imageOf(file).convertToFormat(QImage::Format_ARGB32);
+                    const auto read = codec.decode(file);
+                    if (qt.isNull()) {
+                        // Qt's reader may know no alpha mask after a 40-byte header; what it cannot read does
+                        // not go onto the car.
+                        EXPECT_EQ(coding.compression, 6);
+                        EXPECT_FALSE(read);
+                        continue;
+                    }
+                    ASSERT_EQ(qt.size(), QSize(width, height));
+                    ASSERT_TRUE(read);
+                    ASSERT_EQ(read->size, (Size{width, height}));
+                    for (int y = 0; y < height; ++y) {
+                        for (int x = 0; x < width; ++x) {
+                            const QRgb shown = qt.pixel(x, y);
+                            EXPECT_EQ(pixel(*read, x, y),
+                                      (shown & RGB_MASK) == (bitmapGround & RGB_MASK) ? 0 : shown)
+                                << x << ", " << y;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
