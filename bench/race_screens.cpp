@@ -6,9 +6,12 @@
 //   later ones, and the wait from the click on "Pikämatka" until the road has been painted onto the screen,
 //   with how late the first tick of its lights comes;
 //   the processor time per second of a quarter mile at 11 ms, from its first tick to its end;
-//   the ticks delivered in strip races at 11 ms and at 1 ms, as a share of those asked for.
+//   the ticks delivered in strip races at 11 ms and at 1 ms, as a share of those asked for;
+//   the resident memory of a race of each kind whose un-maximised window is dragged larger through 120 sizes
+//   in 6 s: on the main window before it, the most during the drag, and on the main window after it.
 #include "car/setup.h"
 #include "common/game.h"
+#include "racing/road.h"
 #include "racing/strip.h"
 #include "shell/new_game.h"
 #include "shop/showroom.h"
@@ -30,6 +33,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace sprintys {
@@ -38,6 +43,11 @@ namespace {
 constexpr int laterRaces = 4;
 constexpr int racesAtOneMillisecond = 3;
 constexpr int beforeTheFirstRace = 3000; // ms on the main window
+// A drag of the window's corner: a size every 50 ms, from an un-maximised window to nearly the whole screen.
+constexpr int dragSizes = 120;
+constexpr int dragStep = 50; // ms
+constexpr QSize dragFrom{1100, 640};
+constexpr QSize dragTo{1880, 1020};
 
 struct Phase {
     int ticks = 0;
@@ -62,6 +72,25 @@ struct Measured {
     double seconds = 0;
     Phase staging;
     Phase race;
+};
+
+/// The program's resident memory, in MiB.
+double residentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    return 0;
+}
+
+/// The memory of a race whose window was dragged through its sizes.
+struct Dragged {
+    int sizes = 0;     // shown while the race ran
+    double before = 0; // MiB on the main window, un-maximised, before the race
+    double most = 0;   // MiB, the most after any size of the drag
+    double after = 0;  // MiB on the main window after the race, back at the size it had before
 };
 
 double processorSeconds() {
@@ -129,6 +158,56 @@ public:
         prepare(1);
         begin(measured, road_);
         return finish(clickAndWait("Command23", [] {}));
+    }
+
+    /// A race on the main window's un-maximised page, whose window is dragged larger through its sizes while
+    /// it runs: Up held on the strip, Space once the lights are green, nothing else.
+    bool drag(const char* button, Window race, int speedStep, Dragged& dragged) {
+        prepare(speedStep);
+        QWidget& frame = windows_.frame();
+        frame.showNormal();
+        frame.resize(dragFrom);
+        spin(3000); // the page settled, and what its race can show drawn ahead at its size
+        dragged.before = residentMiB();
+        const auto running = [this, race] { return game_.screen.isShown(race); };
+        if (!click(button)) {
+            return false;
+        }
+        sendKey(strip_, QEvent::KeyPress, Qt::Key_Up);
+        bool launched = false;
+        const auto launchAtGreen = [&] {
+            const bool green = race == Window::Strip ? game_.strip.stagingTicks >= greenTick
+                                                     : game_.road.lightTicks >= greenLightTick;
+            if (launched || !green || !running()) {
+                return;
+            }
+            launched = true;
+            QWidget* scene = race == Window::Strip ? strip_ : road_;
+            sendKey(scene, QEvent::KeyPress, Qt::Key_Space);
+            sendKey(scene, QEvent::KeyRelease, Qt::Key_Space);
+            sendKey(strip_, QEvent::KeyRelease, Qt::Key_Up);
+        };
+        for (int step = 0; step < dragSizes && running(); ++step) {
+            const double along = static_cast<double>(step) / (dragSizes - 1);
+            frame.resize(dragFrom + (dragTo - dragFrom) * along);
+            spin(dragStep);
+            launchAtGreen();
+            dragged.most = std::max(dragged.most, residentMiB());
+            dragged.sizes += running() ? 1 : 0;
+        }
+        const bool ended = waitFor(
+            [&] {
+                launchAtGreen();
+                return game_.screen.isShown(Window::Main);
+            },
+            60'000);
+        sendKey(strip_, QEvent::KeyRelease, Qt::Key_Up);
+        frame.resize(dragFrom);
+        spin(3000);
+        dragged.after = residentMiB();
+        frame.showMaximized();
+        spin(1000);
+        return finish(ended);
     }
 
     int interval() const { return game_.display.interval; }
@@ -211,6 +290,16 @@ private:
     /// Clicks the main window's button of this name where it stands, as the pointer would, does `then` and
     /// waits for the race to end.
     bool clickAndWait(const char* name, const std::function<void()>& then) {
+        if (!click(name)) {
+            return false;
+        }
+        then();
+        return waitFor([this] { return game_.screen.isShown(Window::Main); }, 60'000);
+    }
+
+    /// Clicks the main window's button of this name where it stands, as the pointer would: whether a race
+    /// started.
+    bool click(const char* name) {
         QWidget& frame = windows_.frame();
         const auto* button = frame.findChild<QAbstractButton*>(name);
         const QPoint centre = button->mapTo(&frame, button->rect().center());
@@ -232,8 +321,7 @@ private:
             std::fprintf(stderr, "the race did not start\n");
             return false;
         }
-        then();
-        return waitFor([this] { return game_.screen.isShown(Window::Main); }, 60'000);
+        return true;
     }
 
     void countTick() {
@@ -362,6 +450,13 @@ int main(int argc, char** argv) {
     }
     const int one = bench.interval();
 
+    // The quarter mile at 40 ms, so that it lasts the drag.
+    std::vector<std::pair<const char*, Dragged>> dragged{{"the strip", {}}, {"the road", {}}};
+    if (!bench.drag("Command5", Window::Strip, 2, dragged.front().second) ||
+        !bench.drag("Command23", Window::Road, 1, dragged.back().second)) {
+        return 1;
+    }
+
     printWaits("the strip, from the click to its first tick", stripWaits);
     printWaits("the road, from the click until it is on the screen", roadWaits);
     printWaits("the road's first light tick, later than its interval by", lightsLate);
@@ -371,6 +466,12 @@ int main(int argc, char** argv) {
         std::printf("race ticks at %2d ms: staging %5.1f %% (%d ticks), race %5.1f %% (%d ticks)\n", interval,
                     measured.staging.delivered(interval), measured.staging.ticks,
                     measured.race.delivered(interval), measured.race.ticks);
+    }
+    for (const auto& [what, memory] : dragged) {
+        std::printf(
+            "memory in a drag of %s through %d sizes: %.1f MiB before the race, at most %.1f MiB in it, "
+            "%.1f MiB after it at its first size\n",
+            what, memory.sizes, memory.before, memory.most, memory.after);
     }
     return 0;
 }
