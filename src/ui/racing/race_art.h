@@ -19,7 +19,8 @@ namespace sprintys::ui {
 /// race. While the screen is out of sight it names what its next race can show: what is not drawn yet is then
 /// drawn ahead on worker threads, into images (a QImage may be painted on any thread, a QPixmap only on the
 /// main one), and what it no longer names is let go. A picture asked for that no worker has begun is drawn at
-/// once; one that a worker is drawing is waited for.
+/// once; one that a worker is drawing is waited for. Each is kept for the size of the page that it was last
+/// named or asked for: the first paint at another size lets go of what was kept for the others.
 class RaceArt {
 public:
     /// Runs on any thread, so it paints only into the image it makes.
@@ -33,17 +34,35 @@ public:
         bool packed = false;
     };
 
+    /// One paint of the page, at its size in device pixels, from its start to its end. The first at a size
+    /// lets go, as it ends, of whatever was kept for another.
+    class Paint {
+    public:
+        Paint(RaceArt& art, QSize page);
+        Paint(const Paint&) = delete;
+        Paint& operator=(const Paint&) = delete;
+        ~Paint();
+
+    private:
+        RaceArt& art_;
+        QSize page_;
+    };
+
     RaceArt();
     RaceArt(const RaceArt&) = delete;
     RaceArt& operator=(const RaceArt&) = delete;
     ~RaceArt() = default; // its workers finish first
 
-    /// What the next race can show: these are kept, the missing ones drawn on worker threads, the others
-    /// let go.
-    void drawAhead(const std::vector<Piece>& pieces);
+    /// What the next race can show on a page of this size, in device pixels: these are kept, the missing ones
+    /// drawn on worker threads, the others let go.
+    void drawAhead(QSize page, const std::vector<Piece>& pieces);
 
-    /// The piece's picture, drawn or waited for if need be. It stays where it is until the next `drawAhead`
-    /// or `letGoOfUnpacked`.
+    /// Whether all that the last `drawAhead` named is still kept, which a paint at another size undoes.
+    bool keepsWhatWasDrawnAhead() const { return aheadKept_; }
+
+    /// The piece's picture, drawn or waited for if need be, for the page of the paint under way. It stays
+    /// where it is until that paint ends, and then until the next `drawAhead`, `letGoOfUnpacked` or paint at
+    /// another size.
     const QImage& picture(const Piece& piece);
 
     /// Whether the page that the pictures are for has kept this size since it was last asked: a size still
@@ -57,6 +76,15 @@ public:
     /// For a screen that goes out of sight: the unpacked pictures go, their packed ones stay.
     void letGoOfUnpacked() { unpacked_.clear(); }
 
+    /// A kept picture: its size in pixels, and the room it takes unpacked and packed, in bytes.
+    struct Held {
+        QSize size;
+        qsizetype unpacked = 0;
+        qsizetype packed = 0;
+    };
+    /// Every picture kept, by its key, once the workers have drawn it.
+    std::map<QString, Held> held() const;
+
 private:
     struct Drawn {
         QImage picture; // null while packed
@@ -69,14 +97,24 @@ private:
     struct Kept {
         std::shared_future<Drawn> drawn;
         std::shared_ptr<std::atomic<bool>> begun; // by a worker, or by the main thread that took it over
+        QSize page;                               // the one that it was last named or asked for
     };
 
-    static Drawn drawPiece(const Piece& piece, bool pack);
+    static Drawn asDrawn(QImage picture);
+    static Drawn pack(const QImage& picture);
+    /// Keeps what is drawn for this page; returns the flag of its being begun.
+    std::shared_ptr<std::atomic<bool>> keep(const QString& key, std::shared_future<Drawn> drawn, bool begun,
+                                            QSize page);
+    /// What was kept for pages of other sizes goes.
+    void keepOnlyFor(QSize page);
 
     QHash<QString, Kept> kept_;
     std::map<QString, QImage> unpacked_; // a picture handed out stays where it is while others are added
-    QSize settledPage_;                  // the page's size when last asked
-    QThreadPool workers_;                // last, so that it waits for them before the rest goes
+    QSize page_;                         // of the paint under way, or the last one
+    QSize keptFor_;                      // the page that all that is kept is for
+    bool aheadKept_ = false;
+    QSize settledPage_;   // the page's size when last asked
+    QThreadPool workers_; // last, so that it waits for them before the rest goes
 };
 
 } // namespace sprintys::ui

@@ -63,6 +63,7 @@ void RaceScene::repaintSoon(const QRectF& twips) {
 void RaceScene::paintEvent(QPaintEvent* event) {
     sincePaint_.restart();
     const qreal ratio = devicePixelRatioF();
+    const RaceArt::Paint paint(art_, (QSizeF(size()) * ratio).toSize());
     const QImage& drawn = art_.picture(still(size(), ratio));
     QPainter painter(this);
     // The moving part covers what lies under it. The rest is copied in device pixels, one rectangle at a

@@ -23,6 +23,9 @@ public:
     /// `needed`: the part of the scene, in twips, that is always seen in full.
     RaceScene(const QString& name, const QRectF& needed, QWidget* parent);
 
+    /// The pictures kept for the scene.
+    const RaceArt& pictures() const { return art_; }
+
 protected:
     double scale() const; // pixels per twip
     QPointF toPixels(QPointF twips) const;

@@ -345,7 +345,7 @@ void RoadScene::drawAhead(const Game& game, QSize page, qreal ratio) {
                 .player = career.car.picture,
                 .sticker = career.sponsor.sticker,
                 .division = career.standings.longDistance.division};
-    if (page.isEmpty() || ahead == ahead_ || !art().pageSettled(page)) {
+    if (page.isEmpty() || (ahead == ahead_ && art().keepsWhatWasDrawnAhead()) || !art().pageSettled(page)) {
         return;
     }
     ahead_ = std::move(ahead);
@@ -366,7 +366,7 @@ void RoadScene::drawAhead(const Game& game, QSize page, qreal ratio) {
     for (const OpponentCar& rival : opponentTable(ahead_.division)) { // the launch draws one of these
         pieces.push_back(carLook(rival.vehicle, std::nullopt, page, ratio));
     }
-    art().drawAhead(pieces);
+    art().drawAhead((QSizeF(page) * ratio).toSize(), pieces);
 }
 
 void RoadScene::paintBanner(QPainter& painter, double top) {

@@ -465,7 +465,7 @@ void StripScene::drawAhead(const Game& game, QSize page, qreal ratio) {
                 .opponent = career.nextOpponent.car.picture,
                 .markWidths = {career.car.tyreMarkWidth, game.strip.playerMarks.width,
                                game.strip.opponentMarks.width}};
-    if (page.isEmpty() || ahead == ahead_ || !art_.pageSettled(page)) {
+    if (page.isEmpty() || (ahead == ahead_ && art_.keepsWhatWasDrawnAhead()) || !art_.pageSettled(page)) {
         return;
     }
     ahead_ = std::move(ahead);
@@ -483,7 +483,7 @@ void StripScene::drawAhead(const Game& game, QSize page, qreal ratio) {
     }
     addCar(pieces, places, ahead_.player, sticker);
     addCar(pieces, places, ahead_.opponent, opponentStickers);
-    art_.drawAhead(pieces);
+    art_.drawAhead(places.page(), pieces);
 }
 
 StripScene::Sight StripScene::sightOf(const Game& game) {
@@ -579,6 +579,7 @@ void StripScene::paintEvent(QPaintEvent* event) {
     }
     const qreal ratio = devicePixelRatioF();
     const StripPlaces places(size(), ratio);
+    const RaceArt::Paint paint(art_, places.page());
     Sprites sprites(art_, places);
     addTrack(sprites, *game_);
     addDashboard(sprites, *game_);

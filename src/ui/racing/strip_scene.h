@@ -26,6 +26,9 @@ public:
     /// While the strip is out of sight: what its next race can show, on a page of this size, is drawn ahead.
     void drawAhead(const Game& game, QSize page, qreal ratio);
 
+    /// The pictures kept for the strip.
+    const RaceArt& pictures() const { return art_; }
+
 signals:
     void diceClicked();
 
