@@ -19,10 +19,7 @@ struct CareerWithFiat : RunningGame {
     CareerWithFiat() {
         answerEveryBox();
         gate.act([](Game& g) {
-            loadNewGame(g);
-            openShop(g);
-            buyVehicle(g, Vehicle::FiatUno);
-            closeShop(g);
+            loadNewGameWithFiat(g);
             g.career.teamName = "Kaasujalka Racing Team";
             g.career.money = 20000;
         });

@@ -125,10 +125,7 @@ struct ProgramWithCar : RunningGame {
     ProgramWithCar() {
         answerEveryBox();
         gate.act([](Game& g) {
-            loadNewGame(g);
-            openShop(g);
-            buyVehicle(g, Vehicle::FiatUno);
-            closeShop(g);
+            loadNewGameWithFiat(g);
             g.career.fuel.used = 0;
         });
     }

@@ -2,6 +2,7 @@
 
 #include "common/game.h"
 #include "shell/new_game.h"
+#include "shop/showroom.h"
 #include "ui/dialog_messages.h"
 #include "ui/gate.h"
 #include "ui/qt_bitmap_codec.h"
@@ -42,6 +43,14 @@ struct RunningGame {
         while (g.timers.loader.isRunning()) {
             loaderTick(g);
         }
+    }
+
+    /// A new game with a stock Fiat Uno bought from the dealer.
+    static void loadNewGameWithFiat(Game& g) {
+        loadNewGame(g);
+        openShop(g);
+        buyVehicle(g, Vehicle::FiatUno);
+        closeShop(g);
     }
 
     /// A control of a window, found by its name.

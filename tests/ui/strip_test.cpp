@@ -20,12 +20,7 @@ using testing::RunningGame;
 struct ProgramWithCar : RunningGame {
     ProgramWithCar() {
         answerEveryBox();
-        gate.act([](Game& g) {
-            loadNewGame(g);
-            openShop(g);
-            buyVehicle(g, Vehicle::FiatUno);
-            closeShop(g);
-        });
+        gate.act(loadNewGameWithFiat);
     }
 
     QWidget* road() { return find<QWidget>("tie", "katu"); }
