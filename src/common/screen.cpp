@@ -10,15 +10,8 @@ using enum Window;
 
 constexpr std::array smallWindows{Start,   SavedGames, HighScores, Setup,   Editor,
                                   Classes, WorldMap,   Sponsors,   Betting, Magazine};
-constexpr std::array mainWindowPanels{GaragePanel,    PartsPanel, MachiningPanel,
-                                      StandingsPanel, LoanPanel,  EndPanel};
-
 bool isSmallWindow(Window window) {
     return std::ranges::find(smallWindows, window) != smallWindows.end();
-}
-
-bool isMainWindowPanel(Window window) {
-    return std::ranges::find(mainWindowPanels, window) != mainWindowPanels.end();
 }
 
 } // namespace
@@ -58,20 +51,8 @@ bool Screen::showsAnyWindow() const {
 }
 
 bool Screen::inSight(Window window) const {
-    const auto shown = std::ranges::find(shown_, window);
-    if (shown == shown_.end() || (isSmallWindow(window) && isRacing())) {
-        return false;
-    }
-    const auto loans = std::ranges::find(shown_, LoanPanel);
-    if (loans == shown_.end()) {
-        return true;
-    }
-    const bool loansInFront = std::none_of(loans + 1, shown_.end(), isMainWindowPanel);
-    if (window == LoanPanel) {
-        return loansInFront;
-    }
-    // The small windows stay where they are: the banknote does not touch them.
-    return !(loansInFront && shown < loans && isMainWindowPanel(window));
+    // The panels of the main window lie one over another, the one shown last on top: none hides another.
+    return isShown(window) && !(isSmallWindow(window) && isRacing());
 }
 
 void hideViews(Screen& screen, std::initializer_list<MainView> spared) {

@@ -63,10 +63,8 @@ public:
     bool showsAnyWindow() const;
     bool isRacing() const { return isShown(Window::Strip) || isShown(Window::Road); }
 
-    /// Shown, and not waiting out of sight. The small windows wait while a race is in front. The loan shark's
-    /// panel comes in front of the main window's panels shown before it, which wait until it closes or a
-    /// panel of the main window comes in front of it; it waits itself behind such a panel. The small windows
-    /// stay in sight over it.
+    /// Shown, and not waiting out of sight: the small windows wait while a race is in front. The panels of
+    /// the main window lie over one another in the order shown, the last on top.
     bool inSight(Window window) const;
 
     /// Has every window built now, so that none keeps the player waiting later.

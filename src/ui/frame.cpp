@@ -71,24 +71,27 @@ void Frame::refresh(const Game& game) {
 }
 
 void Frame::showPanels(const Game& game) {
-    bool cameIntoSight = false;
+    std::vector<Window> order;
+    for (const Window window : game.screen.shown()) {
+        if (panelOf_.contains(window) && game.screen.inSight(window)) {
+            order.push_back(window);
+        }
+    }
     for (auto panel = panelOf_.cbegin(); panel != panelOf_.cend(); ++panel) {
         // Whether it is hidden itself: while a race is in front its page is, and the panel with it.
-        const bool inSight = game.screen.inSight(panel.key());
+        const bool inSight = std::ranges::find(order, panel.key()) != order.end();
         if (panel.value()->isHidden() == inSight) {
             panel.value()->setVisible(inSight);
-            cameIntoSight |= inSight;
         }
     }
-    if (!cameIntoSight) {
+    if (order == panelStacking_) {
         return;
     }
-    // The one opened last on top, also when one comes back from behind another.
-    for (const Window window : game.screen.shown()) {
-        if (QWidget* panel = panelOf_.value(window); panel && !panel->isHidden()) {
-            panel->raise();
-        }
+    // The one shown last on top, also when one shown already is shown again.
+    for (const Window window : order) {
+        panelOf_.value(window)->raise();
     }
+    panelStacking_ = order;
 }
 
 void Frame::showPage(const Game& game) {

@@ -57,7 +57,8 @@ private:
     QMap<Window, QWidget*> pageOf_;
     QMap<Window, QWidget*> windowOf_;
     QMap<Window, QWidget*> panelOf_;
-    std::vector<Window> stacking_; // of the windows, back to front, as last shown
+    std::vector<Window> stacking_;      // of the windows, back to front, as last shown
+    std::vector<Window> panelStacking_; // of the panels in sight, back to front, as last raised
     QPointer<QWidget> inSight_;
 };
 

@@ -201,6 +201,25 @@ int depthOf(const QWidget* widget) {
     }
     return depth;
 }
+
+bool pressedByEscape(const QPushButton* button) {
+    return button->property(leavesProperty).toBool() && button->isVisible() && button->isEnabled();
+}
+
+/// Within one panel the button of the panel inside it, such as the picture files in the garage.
+QPushButton* deepestLeaveButton(QWidget& panel) {
+    QPushButton* found = nullptr;
+    auto* itself = qobject_cast<QPushButton*>(&panel);
+    if (itself && pressedByEscape(itself)) {
+        found = itself;
+    }
+    for (QPushButton* candidate : panel.findChildren<QPushButton*>()) {
+        if (pressedByEscape(candidate) && (!found || depthOf(candidate) > depthOf(found))) {
+            found = candidate;
+        }
+    }
+    return found;
+}
 } // namespace
 
 QPushButton* leavesWithEscape(QPushButton* button) {
@@ -209,14 +228,16 @@ QPushButton* leavesWithEscape(QPushButton* button) {
 }
 
 QPushButton* escapeButton(QWidget& page) {
-    QPushButton* found = nullptr;
-    for (QPushButton* candidate : page.findChildren<QPushButton*>()) {
-        if (candidate->property(leavesProperty).toBool() && candidate->isVisible() &&
-            candidate->isEnabled() && (!found || depthOf(candidate) > depthOf(found))) {
-            found = candidate;
+    // The panels of a page lie over one another, the one raised last at the end of its children. A panel on
+    // top that has no such button, as the end of the game, leaves those under it as they are.
+    const QList<QWidget*> parts = page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (auto part = parts.crbegin(); part != parts.crend(); ++part) {
+        QPushButton* found = (*part)->isVisible() ? deepestLeaveButton(**part) : nullptr;
+        if (found || ((*part)->isVisible() && qobject_cast<Panel*>(*part))) {
+            return found;
         }
     }
-    return found;
+    return nullptr;
 }
 
 QLabel* label(const QString& text, QWidget* parent, const char* role) {

@@ -88,7 +88,8 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 /// Marks the button that closes or leaves its panel or page: Esc presses it there.
 QPushButton* leavesWithEscape(QPushButton* button);
 
-/// The button that Esc presses on this page: the shown, enabled one of the innermost panel, or none.
+/// The button that Esc presses on this page: the shown, enabled one of the panel on top, the innermost one
+/// within it, or none.
 QPushButton* escapeButton(QWidget& page);
 
 QLabel* label(const QString& text, QWidget* parent, const char* role = nullptr);

@@ -12,6 +12,7 @@
 #include "support/game_in_folder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sprintys::testing {
 namespace {
@@ -76,7 +77,8 @@ TEST_F(Loans, LeavingThePanelStartsARumourOneTimeInFour) {
 struct Calling {
     const char* name;
     std::vector<void (*)(Game&)> steps;
-    std::vector<Window> inSight; // of the panels of the main window and the small windows
+    std::vector<Window> panels;       // of the main window in sight, back to front
+    std::vector<Window> windows = {}; // the small windows in sight
 };
 
 /// "Poistu", and the rumour read and put away should one come.
@@ -96,7 +98,7 @@ void completeTheGame(Game& game) {
 
 const Calling callings[] = {
     {"the banknote", {openLoanPanel}, {Window::LoanPanel}},
-    {"Talli after it", {openLoanPanel, openGarage}, {Window::GaragePanel}},
+    {"Talli after it lies over it", {openLoanPanel, openGarage}, {Window::LoanPanel, Window::GaragePanel}},
     {"Talli after it, closed", {openLoanPanel, openGarage, closeGarage}, {Window::LoanPanel}},
     {"the banknote again over Talli, which it closes",
      {openLoanPanel, openGarage, openLoanPanel},
@@ -109,54 +111,64 @@ const Calling callings[] = {
      {}},
     {"over the end panel, under the high scores",
      {completeTheGame, openLoanPanel},
-     {Window::LoanPanel, Window::HighScores}},
-    {"the end panel and the high scores back with Poistu",
+     {Window::EndPanel, Window::LoanPanel},
+     {Window::HighScores}},
+    {"the end panel and the high scores still there after Poistu",
      {completeTheGame, openLoanPanel, leaveTheLoans},
-     {Window::EndPanel, Window::HighScores}},
+     {Window::EndPanel},
+     {Window::HighScores}},
     {"over the end panel and Tekniikka, which it closes",
      {completeTheGame, openPartsPanel, openLoanPanel},
-     {Window::LoanPanel, Window::HighScores}},
-    {"the end panel without Tekniikka back with Poistu",
-     {completeTheGame, openPartsPanel, openLoanPanel, leaveTheLoans},
-     {Window::EndPanel, Window::HighScores}},
+     {Window::EndPanel, Window::LoanPanel},
+     {Window::HighScores}},
     {"Tekniikka in front of it and of the end panel",
      {completeTheGame, openLoanPanel, openPartsPanel},
-     {Window::PartsPanel, Window::EndPanel, Window::HighScores}},
+     {Window::EndPanel, Window::LoanPanel, Window::PartsPanel},
+     {Window::HighScores}},
     {"Tekniikka in front of it, closed",
      {completeTheGame, openLoanPanel, openPartsPanel, closePartsPanel},
-     {Window::LoanPanel, Window::HighScores}},
+     {Window::EndPanel, Window::LoanPanel},
+     {Window::HighScores}},
     {"Talli after it brings the end panel in front",
      {completeTheGame, openLoanPanel, openGarage},
-     {Window::EndPanel, Window::HighScores}},
-    {"back in front when the career goes on",
+     {Window::LoanPanel, Window::EndPanel},
+     {Window::HighScores}},
+    {"still there when the career goes on",
      {completeTheGame, openLoanPanel, openGarage, continueAtNextLevel},
-     {Window::LoanPanel, Window::HighScores}},
+     {Window::LoanPanel},
+     {Window::HighScores}},
     {"under the saved games shown before it",
      {showSavedGames, openLoanPanel},
-     {Window::LoanPanel, Window::SavedGames}},
+     {Window::LoanPanel},
+     {Window::SavedGames}},
     {"the saved games still there after Poistu",
      {showSavedGames, openLoanPanel, leaveTheLoans},
+     {},
      {Window::SavedGames}},
     {"under the saved games opened after it",
      {openLoanPanel, showSavedGames},
-     {Window::LoanPanel, Window::SavedGames}},
+     {Window::LoanPanel},
+     {Window::SavedGames}},
     {"under the classes and the world map shown before it",
      {openClasses, openWorldMap, openLoanPanel},
-     {Window::LoanPanel, Window::Classes, Window::WorldMap}},
+     {Window::LoanPanel},
+     {Window::Classes, Window::WorldMap}},
     {"the classes and the world map still there after Poistu",
      {openClasses, openWorldMap, openLoanPanel, leaveTheLoans},
+     {},
      {Window::Classes, Window::WorldMap}},
     {"under the magazine opened after it",
      {openLoanPanel, readMagazine},
-     {Window::LoanPanel, Window::Magazine}},
+     {Window::LoanPanel},
+     {Window::Magazine}},
 };
 
 class CallingTheLoanShark : public ::testing::TestWithParam<Calling> {};
 
-// The banknote brings the panel in front of the main window's panels at once; what it covers there waits out
-// of sight until it closes, and a panel of the main window opened after it comes in front of it in turn. The
-// small windows that it does not close stay where they are.
-TEST_P(CallingTheLoanShark, BringsItsPanelInFrontOfThePanelsShownWhichComeBackWhenItCloses) {
+// The banknote brings the panel in front of the main window's panels at once, and hides only the views that
+// it closes; a panel of the main window opened after it comes in front of it in turn. The small windows that
+// it does not close stay where they are.
+TEST_P(CallingTheLoanShark, LaysItsPanelOverThePanelsShownAndUnderThoseOpenedAfterIt) {
     using enum Window;
     SeededRandom random{3};
     GameInFolder files{random};
@@ -170,18 +182,26 @@ TEST_P(CallingTheLoanShark, BringsItsPanelInFrontOfThePanelsShownWhichComeBackWh
     for (void (*step)(Game&) : GetParam().steps) {
         step(game);
     }
-    std::vector<Window> inSight;
-    for (const Window window :
-         {GaragePanel, PartsPanel, MachiningPanel, StandingsPanel, LoanPanel, EndPanel, Start, SavedGames,
-          HighScores, Setup, Editor, Classes, WorldMap, Sponsors, Betting, Magazine}) {
-        if (game.screen.inSight(window)) {
-            inSight.push_back(window);
+    constexpr std::array mainWindowPanels{GaragePanel,    PartsPanel, MachiningPanel,
+                                          StandingsPanel, LoanPanel,  EndPanel};
+    constexpr std::array smallWindows{Start,   SavedGames, HighScores, Setup,   Editor,
+                                      Classes, WorldMap,   Sponsors,   Betting, Magazine};
+    std::vector<Window> panels;
+    std::vector<Window> windows;
+    for (const Window window : game.screen.shown()) {
+        if (game.screen.inSight(window) &&
+            std::ranges::find(mainWindowPanels, window) != mainWindowPanels.end()) {
+            panels.push_back(window);
+        }
+        if (game.screen.inSight(window) && std::ranges::find(smallWindows, window) != smallWindows.end()) {
+            windows.push_back(window);
         }
     }
-    std::ranges::sort(inSight);
-    std::vector<Window> expected = GetParam().inSight;
+    EXPECT_EQ(panels, GetParam().panels);
+    std::ranges::sort(windows);
+    std::vector<Window> expected = GetParam().windows;
     std::ranges::sort(expected);
-    EXPECT_EQ(inSight, expected);
+    EXPECT_EQ(windows, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loans, CallingTheLoanShark, ::testing::ValuesIn(callings), [](const auto& calling) {

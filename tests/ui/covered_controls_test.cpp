@@ -57,8 +57,26 @@ QString nameOf(const QWidget& widget) {
            widget.metaObject()->className() + ")";
 }
 
-/// Every shown, enabled control of every shown window that is not the widget on top at its own centre,
-/// with what lies there instead.
+/// The panel of the main window that holds `widget`, or none.
+const QWidget* mainWindowPanelOf(const QWidget* widget) {
+    for (; widget && widget->parentWidget(); widget = widget->parentWidget()) {
+        if (widget->parentWidget()->objectName() == "Sprintys") {
+            const QStringList panels{"talli2", "tekniikka", "työstö", "taulukko", "Kiskuri", "loppu"};
+            return panels.contains(widget->objectName()) ? widget : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+/// The panels of the main window lie over one another, the one opened last on top, as they do for a player.
+bool liesUnderAnotherPanel(const QWidget& control, const QWidget* onTop) {
+    const QWidget* panel = mainWindowPanelOf(&control);
+    const QWidget* over = mainWindowPanelOf(onTop);
+    return panel && over && panel != over;
+}
+
+/// Every shown, enabled control of every shown window that is not the widget on top at its own centre, nor
+/// under a panel of the main window opened after its own, with what lies there instead.
 std::vector<std::string> coveredControls() {
     std::vector<std::string> covered;
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -72,7 +90,8 @@ std::vector<std::string> coveredControls() {
             }
             const QPoint centre = control->mapTo(window, control->rect().center());
             QWidget* onTop = window->childAt(centre);
-            if (onTop == control || (onTop && control->isAncestorOf(onTop))) {
+            if (onTop == control || (onTop && control->isAncestorOf(onTop)) ||
+                liesUnderAnotherPanel(*control, onTop)) {
                 continue;
             }
             covered.push_back(

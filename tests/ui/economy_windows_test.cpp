@@ -188,7 +188,7 @@ struct Loans : OnTheMainWindow {
     bool shown(const char* window, const char* name) { return find(window, name)->isVisible(); }
 };
 
-TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfThePanelsAndWhatTheyCoverComesBackWhenTheyClose) {
+TEST_F(Loans, TheBanknoteLaysTheLoansOverThePanelsShownAndAPanelOpenedAfterThemLiesOverThem) {
     QWidget* banknote = find("Sprintys", "Picture37");
     QWidget* leave = find("Sprintys", "Command37");
     EXPECT_EQ(banknote->toolTip(), "Haluatko lainata rahaa??");
@@ -206,11 +206,11 @@ TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfThePanelsAndWhatTheyCoverComesBa
     EXPECT_TRUE(savedGames->isVisible());
     EXPECT_EQ(find<QLabel>("Sprintys", "Label14")->toolTip(), "Keskiluokan korko ja takaisinmaksu");
 
-    // The garage opened after them comes in front, and with its "Sulje" they are back.
+    // The garage opened after them lies over them, and with its "Sulje" they are uncovered.
     ASSERT_TRUE(clickAtCentre(find("Sprintys", "Command7")));
-    EXPECT_TRUE(shown("Sprintys", "talli2"));
-    EXPECT_TRUE(program.game.screen.isShown(Window::LoanPanel));
-    EXPECT_FALSE(leave->isVisible());
+    EXPECT_TRUE(onTop(find("Sprintys", "Command8")));
+    EXPECT_TRUE(leave->isVisible());
+    EXPECT_FALSE(onTop(leave));
     ASSERT_TRUE(clickAtCentre(find("Sprintys", "Command8")));
     EXPECT_FALSE(shown("Sprintys", "talli2"));
     EXPECT_TRUE(onTop(leave));
@@ -226,8 +226,7 @@ TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfThePanelsAndWhatTheyCoverComesBa
     ASSERT_TRUE(clickAtCentre(leave));
     EXPECT_FALSE(leave->isVisible());
 
-    // The game completed: the end panel waits out of sight while the loans are in front of it, and the high
-    // scores stay shown.
+    // The game completed: the loans lie over the end panel, which stays shown, and so do the high scores.
     program.gate.act([](Game& g) {
         for (const Trophy trophy : allOf<Trophy>()) {
             awardTrophy(g.career.trophies, trophy);
@@ -238,10 +237,10 @@ TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfThePanelsAndWhatTheyCoverComesBa
     EXPECT_TRUE(shown("topten", "Command1"));
     ASSERT_TRUE(clickAtCentre(banknote));
     EXPECT_TRUE(onTop(leave));
-    EXPECT_FALSE(goOn->isVisible());
+    EXPECT_TRUE(goOn->isVisible());
     EXPECT_TRUE(shown("topten", "Command1"));
 
-    // A race hides the main window and the high scores; they come back with it, the loans still in front.
+    // A race hides the main window and the high scores; they come back with it, the loans still on top.
     ASSERT_TRUE(clickAtCentre(find("Sprintys", "Command5")));
     QWidget* strip = find("tie", "katu");
     ASSERT_TRUE(strip->isVisible());
@@ -249,7 +248,7 @@ TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfThePanelsAndWhatTheyCoverComesBa
     QTest::keyClick(strip, Qt::Key_Space); // before green: a false start, and the race is lost
     ASSERT_TRUE(RunningGame::waitFor([&] { return banknote->isVisible(); }));
     EXPECT_TRUE(onTop(leave));
-    EXPECT_FALSE(goOn->isVisible());
+    EXPECT_TRUE(goOn->isVisible());
     EXPECT_TRUE(RunningGame::waitFor([&] { return shown("topten", "Command1"); }));
 
     ASSERT_TRUE(clickAtCentre(find("topten", "Command1"))); // its "Sulje"
@@ -257,12 +256,12 @@ TEST_F(Loans, TheBanknoteBringsTheLoansInFrontOfThePanelsAndWhatTheyCoverComesBa
     ASSERT_TRUE(clickAtCentre(leave));
     EXPECT_TRUE(onTop(goOn));
 
-    // "Talli" completes the game again: the end panel comes in front of them, and they are back when the
-    // career goes on.
+    // "Talli" completes the game again: the end panel comes over them, and they are uncovered when the career
+    // goes on.
     ASSERT_TRUE(clickAtCentre(banknote));
     ASSERT_TRUE(clickAtCentre(find("Sprintys", "Command7")));
     EXPECT_TRUE(onTop(goOn));
-    EXPECT_FALSE(leave->isVisible());
+    EXPECT_TRUE(leave->isVisible());
     ASSERT_TRUE(clickAtCentre(goOn));
     EXPECT_FALSE(goOn->isVisible());
     EXPECT_TRUE(onTop(leave));

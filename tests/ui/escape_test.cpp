@@ -46,6 +46,11 @@ void openLoansThenParts(Game& game) {
     openPartsPanel(game);
 }
 
+void openLoansThenGarage(Game& game) {
+    openLoanPanel(game);
+    openGarage(game);
+}
+
 void completeThenOpenLoans(Game& game) {
     for (const Trophy trophy : allOf<Trophy>()) {
         awardTrophy(game.career.trophies, trophy);
@@ -77,6 +82,7 @@ const EscapeCase escapeCases[] = {
     {"the dealer", openShop, Window::Shop, Window::Main},
     {"the loan shark", openLoanPanel, Window::LoanPanel},
     {"Tekniikka over the loan shark", openLoansThenParts, Window::PartsPanel, Window::LoanPanel},
+    {"Talli over the loan shark", openLoansThenGarage, Window::GaragePanel, Window::LoanPanel},
     {"the loan shark over the end of the game", completeCloseTopTenThenOpenLoans, Window::LoanPanel,
      Window::EndPanel},
     {"Top 10 left open over the loan shark", completeThenOpenLoans, Window::HighScores, Window::LoanPanel},
