@@ -7,8 +7,10 @@
 #include "shell/new_game.h"
 #include "shell/team_name.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -282,6 +284,45 @@ TEST(CompletionWindows, InAMarkedNameTheCursorAndTheSelectionStayWhereThePlayerP
     QTest::qWait(300);
     typeLetters(team, "X");
     EXPECT_EQ(program.game.career.teamName, "Kaasujalka Racing TX *");
+}
+
+TEST(CompletionWindows, AnInputMethodsCommitPutsInTheLettersItReplacesAsWell) {
+    struct Commit {
+        const char* name;      // as the garage's box and the game hold it
+        int selected;          // letters selected back from the end, the cursor at the end
+        const char* committed; // by the input method
+        int replaceFrom;       // from the cursor, or from the selection's start
+        int replaced;          // letters taken out from there
+        const char* held;
+    };
+    for (const Commit& commit : {
+             // The marked name of 24 letters: the commit over its last two is no shortening of it.
+             Commit{"VVVVVVVVVVVVVVVVVVVVVV *", 0, "ab", -2, 2, "VVVVVVVVVVVVVVVVVVVVVV *"},
+             Commit{"VVVVVVVVVVVVVVVVVVVVVV *", 0, "", -2, 2, "VVVVVVVVVVVVVVVVVVVVVV"},
+             Commit{"ABCDEFGHIJKLMNOPQRSTUV", 0, "xy", -2, 2, "ABCDEFGHIJKLMNOPQRSTxy"},
+             Commit{"ABCDEFGHIJKLMNOPQRSTU", 0, "xyz", -1, 1, "ABCDEFGHIJKLMNOPQRSTxy"},
+             Commit{"ABCDEFGHIJKLMNOPQRSTU", 3, "xyz", -1, 1, "ABCDEFGHIJKLMNOPQxyz"},
+             Commit{"VVVVVVVVVVVVVVVVVVVVVV *", 2, "ab", -1, 1, "VVVVVVVVVVVVVVVVVVVVVa"},
+         }) {
+        SCOPED_TRACE(commit.name + std::string(" <- ") + commit.committed);
+        RunningGame program;
+        program.gate.act([&](Game& game) {
+            game.screen.show(Window::Main);
+            openGarage(game);
+            renameTeam(game, commit.name);
+        });
+        auto* team = program.find<QLineEdit>("Sprintys", "Kuski");
+        team->window()->activateWindow();
+        team->setFocus();
+        ASSERT_TRUE(RunningGame::waitFor([team] { return team->hasFocus(); }));
+        team->end(false);
+        team->cursorBackward(true, commit.selected);
+        QInputMethodEvent composed;
+        composed.setCommitString(commit.committed, commit.replaceFrom, commit.replaced);
+        QApplication::sendEvent(team, &composed);
+        EXPECT_EQ(program.game.career.teamName, commit.held);
+        EXPECT_EQ(team->text().toStdString(), commit.held);
+    }
 }
 
 TEST(CompletionWindows, LopetaPeliOfTheEndPanelEndsTheGameWithoutAQuestion) {

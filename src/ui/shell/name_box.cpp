@@ -3,6 +3,9 @@
 #include "ui/qt_text.h"
 
 #include <QDropEvent>
+#include <QInputMethodEvent>
+
+#include <algorithm>
 
 namespace sprintys::ui {
 namespace {
@@ -23,6 +26,16 @@ bool mayEdit(QEvent::Type type) {
     }
 }
 
+/// Where an input method's commit goes in: it may take the place of letters before the cursor (or after it),
+/// which it puts in anew, as a paste over a selection does. `from` is where the selection or the cursor
+/// stood; a selection goes first.
+int replacedFrom(const QInputMethodEvent& event, int from, qsizetype length) {
+    if (event.commitString().isEmpty() && event.replacementLength() == 0) {
+        return from; // only the letters still being composed, which are not in the text
+    }
+    return static_cast<int>(std::clamp<qsizetype>(from + event.replacementStart(), 0, length));
+}
+
 } // namespace
 
 NameBox::NameBox(const QString& name, QWidget* parent) : QLineEdit(parent) {
@@ -41,6 +54,9 @@ bool NameBox::event(QEvent* event) {
         editFrom_ = cursorPositionAt(static_cast<QDropEvent*>(event)->position().toPoint());
     } else if (mayEdit(event->type())) {
         editFrom_ = hasSelectedText() ? selectionStart() : cursorPosition();
+    }
+    if (event->type() == QEvent::InputMethod) {
+        editFrom_ = replacedFrom(*static_cast<QInputMethodEvent*>(event), editFrom_, text().size());
     }
     return QLineEdit::event(event);
 }

@@ -7,8 +7,8 @@
 namespace sprintys::ui {
 
 /// A box for the team's name that tells, with each edit, which of its letters the edit put in: those from
-/// where its selection or its cursor stood before the key, the paste or the drop, up to where its cursor
-/// stands after it.
+/// where its selection or its cursor stood before the key, the paste or the drop (or from the first letter
+/// that an input method's commit replaces), up to where its cursor stands after it.
 class NameBox final : public QLineEdit {
 public:
     NameBox(const QString& name, QWidget* parent);
