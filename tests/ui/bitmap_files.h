@@ -114,4 +114,13 @@ inline std::string pixelRows(const std::vector<std::vector<QRgb>>& colours, int 
     return rows;
 }
 
+/// A 32-bit picture as many editors write it: a 124-byte header, no compression, and masks that name the
+/// fourth bytes alpha. Each pixel's fourth byte is the alpha of its colour in `colours` (top row first).
+inline std::string alphaMaskedBitmap(const std::vector<std::vector<QRgb>>& colours) {
+    constexpr Masks masks{0xff0000, 0xff00, 0xff, 0xff000000};
+    const int width = colours.empty() ? 0 : static_cast<int>(colours.front().size());
+    return bitmapFile(width, static_cast<int>(colours.size()), 32, {124, 0, masks},
+                      pixelRows(colours, 32, masks, false));
+}
+
 } // namespace sprintys::testing

@@ -9,6 +9,7 @@
 namespace sprintys {
 namespace {
 
+using testing::alphaMaskedBitmap;
 using testing::bitmapFile;
 using testing::bytes;
 using testing::Coding;
@@ -159,11 +160,12 @@ TEST(QtBitmapCodec, TakesAPictureStoredTopRowFirst) {
 }
 
 // Editors write their pictures with headers of every size, and 16 and 32-bit ones with the places of the
-// colours, and often of an alpha, given in masks. Each goes onto the car just as Qt reads it.
+// colours, and often of an alpha, given in masks. Each goes onto the car in the colours that Qt reads, opaque
+// but for the ground, whatever its alpha.
 TEST(QtBitmapCodec, TakesAPictureOfEveryHeaderAndDepthAsQtReadsIt) {
     const QRgb red = qRgb(255, 0, 0);
     const QRgb blue = qRgb(0, 0, 255);
-    // With the ground, and with pixels that an alpha makes see-through.
+    // With the ground, and with pixels of alpha 0.
     const std::vector<std::vector<QRgb>> colours = {{red, bitmapGround, qRgba(0, 255, 0, 0)},
                                                     {blue, qRgb(255, 255, 255), qRgba(255, 255, 0, 0)}};
     const int width = static_cast<int>(colours[0].size());
@@ -217,14 +219,46 @@ TEST(QtBitmapCodec, TakesAPictureOfEveryHeaderAndDepthAsQtReadsIt) {
                     for (int y = 0; y < height; ++y) {
                         for (int x = 0; x < width; ++x) {
                             const QRgb shown = qt.pixel(x, y);
-                            EXPECT_EQ(pixel(*read, x, y),
-                                      (shown & RGB_MASK) == (bitmapGround & RGB_MASK) ? 0 : shown)
+                            EXPECT_EQ(pixel(*read, x, y), (shown & RGB_MASK) == (bitmapGround & RGB_MASK)
+                                                              ? 0
+                                                              : shown | 0xff000000)
                                 << x << ", " << y;
                         }
                     }
                 }
             }
         }
+    }
+}
+
+// Many editors write a 32-bit picture whose header names its fourth bytes alpha, and leave those bytes 0. A
+// Windows bitmap has no see-through pixels: whatever they hold, only the pure magenta ground is see-through.
+TEST(QtBitmapCodec, TakesEveryPixelOpaqueButThePureMagentaGround) {
+    const struct {
+        const char* what;
+        QRgb written;
+        QRgb taken;
+    } cases[] = {
+        {"the car, its fourth byte 0", qRgba(255, 0, 0, 0), qRgb(255, 0, 0)},
+        {"the car, its fourth byte half", qRgba(0, 0, 255, 128), qRgb(0, 0, 255)},
+        {"the ground, its fourth byte 0", qRgba(255, 0, 255, 0), 0},
+        {"the ground, its fourth byte 255", qRgba(255, 0, 255, 255), 0},
+        {"paint next to the ground's red", qRgba(254, 0, 255, 0), qRgb(254, 0, 255)},
+        {"paint next to its green", qRgba(255, 1, 255, 0), qRgb(255, 1, 255)},
+        {"paint next to its blue", qRgba(255, 0, 254, 255), qRgb(255, 0, 254)},
+    };
+    std::vector<QRgb> row;
+    for (const auto& one : cases) {
+        row.push_back(one.written);
+    }
+    QtBitmapCodec codec;
+    const auto read = codec.decode(alphaMaskedBitmap({row, row}));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size, (Size{static_cast<int>(row.size()), 2}));
+    for (int x = 0; x < read->size.width; ++x) {
+        SCOPED_TRACE(cases[x].what);
+        EXPECT_EQ(pixel(*read, x, 0), cases[x].taken);
+        EXPECT_EQ(pixel(*read, x, 1), cases[x].taken);
     }
 }
 
