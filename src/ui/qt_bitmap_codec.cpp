@@ -129,6 +129,12 @@ bool isGround(QRgb pixel) {
     return (pixel & RGB_MASK) == (bitmapGround & RGB_MASK);
 }
 
+/// A pixel read from a file: the ground see-through, everything else opaque. A Windows bitmap has no alpha,
+/// whatever mask its header names for the fourth bytes, which many editors leave 0.
+QRgb onCar(QRgb pixel) {
+    return isGround(pixel) ? seeThrough : pixel | ~RGB_MASK;
+}
+
 /// The car's own pixels, and the ground wherever less than half of a pixel is car. A car pixel that happens
 /// to be the ground's colour is moved off it by one step of red.
 QImage onGround(const QImage& car) {
@@ -186,7 +192,7 @@ std::optional<Bitmap> QtBitmapCodec::decode(std::string_view file) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            bitmap.pixels.push_back(isGround(row[x]) ? seeThrough : row[x]);
+            bitmap.pixels.push_back(onCar(row[x]));
         }
     }
     return bitmap;

@@ -1,8 +1,10 @@
+#include "bitmap_files.h"
 #include "common/vehicle_catalogue.h"
 #include "own_folder.h"
 #include "running_game.h"
 #include "ui/car_picture_box.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,6 +100,49 @@ TEST_F(GarageFiles, AnExportedPictureGoesBackOntoTheCarWithoutItsGround) {
 
     click("Command35");
     EXPECT_FALSE(panel->isVisible());
+}
+
+/// A red car of 20 x 40 pixels on the magenta ground, as many editors leave a 32-bit picture: each fourth
+/// byte 0 under a header that names them alpha.
+std::string redCarWithZeroAlphaBytes() {
+    std::vector<std::vector<QRgb>> rows(40, std::vector<QRgb>(20, qRgba(255, 0, 255, 0)));
+    for (std::size_t y = 4; y < 36; ++y) {
+        std::fill(rows[y].begin() + 4, rows[y].end() - 4, qRgba(255, 0, 0, 0));
+    }
+    return testing::alphaMaskedBitmap(rows);
+}
+
+/// The box shows that car opaque red, and the race screens draw it so, on a see-through ground.
+void expectRedCarOnClearGround(ui::CarPictureBox& box) {
+    EXPECT_EQ(box.grab().toImage().pixel(box.rect().center()), qRgb(255, 0, 0));
+    ASSERT_EQ(box.picture().size(), (Size{20, 40}));
+    const QImage drawn = ui::drawCarPicture(box.picture(), QSize(20, 40));
+    EXPECT_EQ(drawn.pixel(10, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(drawn.pixel(1, 1)), 0);
+    EXPECT_EQ(qAlpha(drawn.pixel(18, 38)), 0);
+}
+
+TEST_F(GarageFiles, APictureWithZeroAlphaBytesGoesOnOpaqueButItsMagentaGround) {
+    folder.put("punainen.bmp", redCarWithZeroAlphaBytes());
+    click("Command31");
+    clickFile(program.find<QWidget>("Sprintys", "editoi")->findChild<QListWidget*>("File1"), "punainen.bmp");
+    EXPECT_TRUE(program.told.empty());
+    {
+        SCOPED_TRACE("the preview");
+        expectRedCarOnClearGround(*program.find<ui::CarPictureBox>("Sprintys", "autokuva"));
+    }
+    click("Command33");
+    {
+        SCOPED_TRACE("the car in the garage");
+        expectRedCarOnClearGround(*program.find<ui::CarPictureBox>("Sprintys", "auto"));
+    }
+
+    click("Command1"); // "Automyynti", then its "Editoidut autot"
+    QTest::mouseClick(program.find<QPushButton>("Kauppa", "Command36"), Qt::LeftButton);
+    clickFile(program.find<QListWidget>("Edit", "File1"), "punainen.bmp");
+    EXPECT_TRUE(program.told.empty());
+    SCOPED_TRACE("the body in the own-car editor");
+    expectRedCarOnClearGround(*program.find<ui::CarPictureBox>("Edit", "omaauto"));
 }
 
 // A list lights the file that the panel shows as picked, also after a new file has joined the list.

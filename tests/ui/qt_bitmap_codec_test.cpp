@@ -1,3 +1,4 @@
+#include "bitmap_files.h"
 #include "common/vehicle_catalogue.h"
 #include "ui/qt_bitmap_codec.h"
 
@@ -5,12 +6,17 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <bit>
-
 namespace sprintys {
 namespace {
 
+using testing::alphaMaskedBitmap;
+using testing::bitmapFile;
+using testing::bytes;
+using testing::Coding;
+using testing::Masks;
+using testing::pixelRows;
+using testing::plain;
+using testing::runLength;
 using ui::bitmapGround;
 using ui::QtBitmapCodec;
 
@@ -57,65 +63,6 @@ TEST(QtBitmapCodec, AnImportedPictureIsWrittenAtItsOwnSizeAndKeepsItsGroundColou
     EXPECT_EQ(qAlpha(pixel(*read, 0, 0)), 0);
     EXPECT_EQ(qAlpha(pixel(*read, 1, 0)), 255);
     EXPECT_EQ(pixel(*read, 5, 5), qRgb(200, 30, 30));
-}
-
-std::string bytes(std::initializer_list<int> values) {
-    std::string part;
-    for (const int value : values) {
-        part += static_cast<char>(value);
-    }
-    return part;
-}
-
-/// A number of the file, four bytes with the lowest first.
-std::string word(std::int64_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    return bytes({static_cast<int>(bits & 0xffU), static_cast<int>(bits >> 8 & 0xffU),
-                  static_cast<int>(bits >> 16 & 0xffU), static_cast<int>(bits >> 24)});
-}
-
-/// The bits of a pixel of 16 or 32 bits that hold its red, green, blue and alpha.
-using Masks = std::array<std::uint32_t, 4>;
-
-/// How a picture is coded: the size of its header (40 bytes, or 108 and 124 that hold the masks themselves),
-/// its compression (0 none, 1 and 2 run lengths of 8 and 4 bits, 3 colour masks, 6 colour and alpha masks)
-/// and its masks, which a 40-byte header is followed by only when its compression names them.
-struct Coding {
-    int header = 40;
-    int compression = 0;
-    Masks masks{};
-};
-
-constexpr Coding plain{};
-
-Coding runLength(int bits) {
-    return {.compression = bits == 8 ? 1 : 2};
-}
-
-/// A picture of `width` x `height` pixels (a height below 0 puts the top row first) at `bits` a pixel, coded
-/// as `pixels`; up to 8 bits a pixel its colours are red and blue.
-std::string bitmapFile(int width, int height, int bits, const Coding& coding, const std::string& pixels) {
-    constexpr int infoHeader = 40;
-    const int colours = bits <= 8 ? 2 : 0;
-    const int masksAfter = coding.header != infoHeader ? 0
-                           : coding.compression == 3   ? 3
-                           : coding.compression == 6   ? 4
-                                                       : 0;
-    std::string masks;
-    for (const std::uint32_t mask : coding.masks) {
-        masks += word(mask);
-    }
-    // The longer headers go on with the masks, then name no colour space, intent or profile.
-    const std::string header =
-        word(coding.header) + word(width) + word(height) + bytes({1, 0, bits, 0}) + word(coding.compression) +
-        word(static_cast<int>(pixels.size())) + word(0) + word(0) + word(colours) + word(0) +
-        (coding.header == infoHeader
-             ? masks.substr(0, 4 * static_cast<std::size_t>(masksAfter))
-             : masks +
-                   std::string(static_cast<std::size_t>(coding.header - infoHeader) - masks.size(), '\0'));
-    const int headers = 14 + static_cast<int>(header.size()) + colours * 4;
-    return "BM" + word(headers + static_cast<int>(pixels.size())) + word(0) + word(headers) + header +
-           (colours > 0 ? bytes({0, 0, 255, 0, 255, 0, 0, 0}) : "") + pixels;
 }
 
 /// A 2 x 2 picture of 8-bit run lengths in red and blue.
@@ -212,53 +159,13 @@ TEST(QtBitmapCodec, TakesAPictureStoredTopRowFirst) {
     }
 }
 
-/// A part of a colour (0 to 255) in the bits of `mask`.
-std::uint32_t placed(int part, std::uint32_t mask) {
-    if (mask == 0) {
-        return 0;
-    }
-    const int shift = std::countr_zero(mask);
-    const std::uint32_t most = mask >> shift;
-    return (static_cast<std::uint32_t>(part) * most + 127) / 255 << shift;
-}
-
-/// The rows of `colours` (top row first), each padded to whole words and the bottom row first unless
-/// `topDown`: up to 8 bits a pixel as indices into `bitmapFile`'s red and blue (red, and blue for any other
-/// colour), at 24 bits as blue, green and red, at 16 and 32 bits with their parts placed by `masks`.
-std::string pixelRows(const std::vector<std::vector<QRgb>>& colours, int bits, const Masks& masks,
-                      bool topDown) {
-    std::string rows;
-    for (std::size_t row = 0; row < colours.size(); ++row) {
-        const auto& line = colours[topDown ? row : colours.size() - 1 - row];
-        std::string coded(((line.size() * static_cast<std::size_t>(bits)) + 31) / 32 * 4, '\0');
-        for (std::size_t x = 0; x < line.size(); ++x) {
-            const QRgb colour = line[x];
-            const std::size_t at = x * static_cast<std::size_t>(bits) / 8;
-            if (bits <= 8) {
-                const auto shift = 8 - bits - static_cast<int>(x * static_cast<std::size_t>(bits) % 8);
-                coded[at] = static_cast<char>(static_cast<unsigned char>(coded[at]) |
-                                              (colour == qRgb(255, 0, 0) ? 0 : 1) << shift);
-                continue;
-            }
-            const std::uint32_t value =
-                bits == 24 ? colour & RGB_MASK
-                           : placed(qRed(colour), masks[0]) | placed(qGreen(colour), masks[1]) |
-                                 placed(qBlue(colour), masks[2]) | placed(qAlpha(colour), masks[3]);
-            for (std::size_t byte = 0; byte < static_cast<std::size_t>(bits) / 8; ++byte) {
-                coded[at + byte] = static_cast<char>(value >> (8 * byte) & 0xffU);
-            }
-        }
-        rows += coded;
-    }
-    return rows;
-}
-
 // Editors write their pictures with headers of every size, and 16 and 32-bit ones with the places of the
-// colours, and often of an alpha, given in masks. Each goes onto the car just as Qt reads it.
+// colours, and often of an alpha, given in masks. Each goes onto the car in the colours that Qt reads, opaque
+// but for the ground, whatever its alpha.
 TEST(QtBitmapCodec, TakesAPictureOfEveryHeaderAndDepthAsQtReadsIt) {
     const QRgb red = qRgb(255, 0, 0);
     const QRgb blue = qRgb(0, 0, 255);
-    // With the ground, and with pixels that an alpha makes see-through.
+    // With the ground, and with pixels of alpha 0.
     const std::vector<std::vector<QRgb>> colours = {{red, bitmapGround, qRgba(0, 255, 0, 0)},
                                                     {blue, qRgb(255, 255, 255), qRgba(255, 255, 0, 0)}};
     const int width = static_cast<int>(colours[0].size());
@@ -293,7 +200,7 @@ TEST(QtBitmapCodec, TakesAPictureOfEveryHeaderAndDepthAsQtReadsIt) {
                 for (const bool topDown : {false, true}) {
                     const std::string file = bitmapFile(width, topDown ? -height : height, bits, coding,
                                                         pixelRows(colours, bits, coding.masks, topDown));
-                    SCOPED_TRACE(testing::Message()
+                    SCOPED_TRACE(::testing::Message()
                                  << header << "-byte header, " << bits << " bits, compression "
                                  << coding.compression << (coding.masks[3] != 0 ? ", alpha" : "")
                                  << (topDown ? ", top row first" : ""));
@@ -312,14 +219,46 @@ TEST(QtBitmapCodec, TakesAPictureOfEveryHeaderAndDepthAsQtReadsIt) {
                     for (int y = 0; y < height; ++y) {
                         for (int x = 0; x < width; ++x) {
                             const QRgb shown = qt.pixel(x, y);
-                            EXPECT_EQ(pixel(*read, x, y),
-                                      (shown & RGB_MASK) == (bitmapGround & RGB_MASK) ? 0 : shown)
+                            EXPECT_EQ(pixel(*read, x, y), (shown & RGB_MASK) == (bitmapGround & RGB_MASK)
+                                                              ? 0
+                                                              : shown | 0xff000000)
                                 << x << ", " << y;
                         }
                     }
                 }
             }
         }
+    }
+}
+
+// Many editors write a 32-bit picture whose header names its fourth bytes alpha, and leave those bytes 0. A
+// Windows bitmap has no see-through pixels: whatever they hold, only the pure magenta ground is see-through.
+TEST(QtBitmapCodec, TakesEveryPixelOpaqueButThePureMagentaGround) {
+    const struct {
+        const char* what;
+        QRgb written;
+        QRgb taken;
+    } cases[] = {
+        {"the car, its fourth byte 0", qRgba(255, 0, 0, 0), qRgb(255, 0, 0)},
+        {"the car, its fourth byte half", qRgba(0, 0, 255, 128), qRgb(0, 0, 255)},
+        {"the ground, its fourth byte 0", qRgba(255, 0, 255, 0), 0},
+        {"the ground, its fourth byte 255", qRgba(255, 0, 255, 255), 0},
+        {"paint next to the ground's red", qRgba(254, 0, 255, 0), qRgb(254, 0, 255)},
+        {"paint next to its green", qRgba(255, 1, 255, 0), qRgb(255, 1, 255)},
+        {"paint next to its blue", qRgba(255, 0, 254, 255), qRgb(255, 0, 254)},
+    };
+    std::vector<QRgb> row;
+    for (const auto& one : cases) {
+        row.push_back(one.written);
+    }
+    QtBitmapCodec codec;
+    const auto read = codec.decode(alphaMaskedBitmap({row, row}));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size, (Size{static_cast<int>(row.size()), 2}));
+    for (int x = 0; x < read->size.width; ++x) {
+        SCOPED_TRACE(cases[x].what);
+        EXPECT_EQ(pixel(*read, x, 0), cases[x].taken);
+        EXPECT_EQ(pixel(*read, x, 1), cases[x].taken);
     }
 }
 
