@@ -206,6 +206,32 @@ INSTANTIATE_TEST_SUITE_P(ScreenSizes, LongNames, ::testing::Values(QSize(1366, 7
                                     std::to_string(size.param.height());
                          });
 
+// A name too long for its place in a knock-out table is cut there, and the rivals' names keep the letters
+// that they have beside a short one.
+TEST(LongNamesInTheCup, ANameTooLongForItsPlaceIsCutAndTheRivalsKeepTheirLetters) {
+    const GameTheme theme;
+    const auto rivalsLetters = [](const std::string& name) {
+        RunningGame program;
+        program.answerEveryBox();
+        program.gate.act([&name](Game& g) {
+            RunningGame::loadNewGameWithFiat(g);
+            renameTeam(g, name);
+            g.career.competitions.nationalCupOpen = true;
+            enterNationalCup(g);
+        });
+        QWidget& frame = program.windows.frame();
+        frame.setWindowState(Qt::WindowNoState);
+        frame.resize(1366, 768);
+        QTest::qWait(20); // the layouts settle
+        return program.find<QLabel>("cup", "Label2")->font().pixelSize();
+    };
+    const int beside = rivalsLetters("Kaasujalka Racing Team");
+    EXPECT_GT(beside, 8);
+    for (const std::string& name : {marked, widest}) {
+        EXPECT_EQ(rivalsLetters(name), beside) << name;
+    }
+}
+
 // A saved game and a table that an earlier version left with a long name: the saved game is previewed and
 // opened from the start window, the garage shows its name, and the table is shown and closed as a player
 // does, the table's file left as it was read.
