@@ -11,6 +11,7 @@
 #include "shell/high_scores.h"
 #include "shell/new_game.h"
 #include "shell/saved_games.h"
+#include "shell/team_name.h"
 #include "shop/showroom.h"
 #include "ui/qt_bitmap_codec.h"
 
@@ -100,6 +101,12 @@ void writeSeeds(const fs::path& folder) {
     career.losses = 12;
     career.loan.debt = 20000;
     career.cheater = true;
+    // As earlier versions left a cheater's name, marked again at every completion: as long as the files keep.
+    std::string marked = career.teamName;
+    while (marked.size() < longestNameInFiles) {
+        marked += " *";
+    }
+    renameTeam(champion.game, marked);
     champion.saveAs("mestari");
     champion.park();
     champion.game.folder = folder / "high_scores";

@@ -36,9 +36,11 @@ struct Difficulty {
     bool operator==(const Difficulty&) const = default;
 };
 
+/// What the player may type; the completion puts the cheater's mark " *" after it.
 inline constexpr int longestTypedTeamName = 22;
-/// As typed, and the cheater's mark " *" that the completion adds.
-inline constexpr std::size_t longestTeamName = longestTypedTeamName + 2;
+/// A team name or a high-score name as the files may hold it: earlier versions marked a cheater's name again
+/// at every completion, so their saved games and high scores hold names longer than the game makes.
+inline constexpr std::size_t longestNameInFiles = 100;
 
 /// The start values are those of a freshly started program; a new game resets only some of them.
 struct CareerState {

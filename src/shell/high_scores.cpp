@@ -87,7 +87,7 @@ std::optional<HighScoreTable> readHighScoreFile(std::string_view bytes) {
     LineReader file(bytes);
     HighScoreTable table;
     for (HighScore& row : table) {
-        row.name = inFileAlphabet(file.text(longestHighScoreName));
+        row.name = inFileAlphabet(file.text(longestNameInFiles));
     }
     for (HighScore& row : table) {
         row.score = file.wholeTextOrEmpty();

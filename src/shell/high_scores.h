@@ -4,10 +4,6 @@
 
 namespace sprintys {
 
-/// The longest name of a row: a team name, and what earlier versions wrote too, a name of 24 letters marked
-/// once more.
-inline constexpr std::size_t longestHighScoreName = longestTeamName + 2;
-
 /// "Topten.dat": the ten names, then the ten scores, each on its own line as the table shows it.
 std::string highScoreFile(const HighScoreTable& table);
 /// Nothing for a file that is cut short, holds a longer name or a score that is no whole number. A name is

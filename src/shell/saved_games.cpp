@@ -254,7 +254,7 @@ std::optional<SavedGame> readSavedGame(std::string_view bytes) {
     saved.money = file.wholeText(-mostMoney, mostMoney);
     saved.debt = file.wholeText(-mostMoney, mostMoney);
     saved.car = file.wholeNumberOrEmpty(1, highestCarNumber);
-    saved.teamName = file.text(longestTeamName);
+    saved.teamName = file.text(longestNameInFiles);
     saved.division = readDivision(file);
     saved.longDivision = readLongDivision(file);
     saved.racesLeft = file.wholeText();

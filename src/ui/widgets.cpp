@@ -249,6 +249,26 @@ QLabel* label(const QString& text, QWidget* parent, const char* role) {
     return result;
 }
 
+CutLabel::CutLabel(const QString& name, QWidget* parent) : QLabel(parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void CutLabel::setWholeText(const QString& text) {
+    whole_ = text;
+    cut();
+}
+
+void CutLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    cut();
+}
+
+void CutLabel::cut() {
+    setText(fontMetrics().elidedText(whole_, Qt::ElideRight, contentsRect().width()));
+}
+
 void showTypedText(QLineEdit* box, const QString& text, int longestTyped) {
     // Also as the player shortens a longer text: what is deleted from it cannot be typed back.
     const int longest = std::max(longestTyped, static_cast<int>(text.size()));

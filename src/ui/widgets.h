@@ -72,6 +72,24 @@ private:
     int width_;
 };
 
+/// One line of text as wide as its layout makes it: a text too long for it is cut short with "…", and never
+/// widens its window.
+class CutLabel final : public QLabel {
+    Q_OBJECT
+public:
+    CutLabel(const QString& name, QWidget* parent);
+
+    void setWholeText(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void cut();
+
+    QString whole_;
+};
+
 /// A panel laid over a page: dark glass with a yellow rim, a heading and a close button of its own.
 class Panel : public QFrame {
     Q_OBJECT

@@ -35,6 +35,16 @@ const std::string topTen = crlf({"Mestari - M\xe4ki Racing",
                                  "20",
                                  "10"});
 
+/// A name of 22 letters as earlier versions left it, marked again at every completion: as long as the files
+/// keep.
+const std::string markedOverAndOver = [] {
+    std::string name = "Kaasujalka Racing Team";
+    while (name.size() < longestNameInFiles) {
+        name += " *";
+    }
+    return name;
+}();
+
 struct Completion : ::testing::Test {
     SeededRandom random{5};
     testing::GameInFolder files{random};
@@ -129,6 +139,8 @@ TEST_F(Completion, TheCheatersMarkGoesAfterTheLettersThatThePlayerMayType) {
              Case{"Kaasujalka Racing Team x", "Kaasujalka Racing Team *"},
              Case{"Ämmänsilta Öljy Racing x", "Ämmänsilta Öljy Racing *"}, // 24 letters, 28 bytes
              Case{"Kaasujalka *", "Kaasujalka *"},
+             Case{markedOverAndOver, markedOverAndOver}, // opened from an earlier version's file
+             Case{std::string(longestNameInFiles, 'W'), std::string(longestTypedTeamName, 'W') + " *"},
          }) {
         career = {};
         game.highScores = {};
@@ -148,7 +160,7 @@ TEST_F(Completion, TheCheatersMarkGoesAfterTheLettersThatThePlayerMayType) {
 TEST_F(Completion, TheTableIsWrittenOnlyInAFormThatReadsBackTheSame) {
     files.put("Topten.dat", topTen);
     showHighScores(game);
-    enterHighScore(game, {std::string(longestHighScoreName + 1, 'W'), 5000}); // a name that no rule holds
+    enterHighScore(game, {std::string(longestNameInFiles + 1, 'W'), 5000}); // a name that no rule holds
     closeHighScores(game);
     EXPECT_EQ(files.contentOf("Topten.dat"), topTen);
     EXPECT_EQ(files.messages.last(),
@@ -174,6 +186,7 @@ TEST_F(Completion, EveryTableThatTheGameReadsTakesTheEntryAndWritesBackAsRead) {
         {"a carriage return and a unit separator", withName("Huijari\r\x1f"), "Huijari??"},
         {"a marked name of 24 letters marked again", withName("ABCDEFGHIJKLMNOPQRSTUVWX *"),
          "ABCDEFGHIJKLMNOPQRSTUVWX *"},
+        {"a name marked at every completion", withName(markedOverAndOver), markedOverAndOver},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -291,8 +304,10 @@ TEST_F(Completion, AMissingTableFileShowsTheCurrentTableWithoutAWordAndADamagedO
         std::optional<std::string> file;
         std::string message;
     };
-    for (const Case& c : {Case{std::nullopt, ""}, Case{topTen.substr(0, 50), damagedTable},
-                          Case{crlf({"a", "b"}), damagedTable}, Case{topTen + "x\r\n", damagedTable}}) {
+    for (const Case& c :
+         {Case{std::nullopt, ""}, Case{topTen.substr(0, 50), damagedTable},
+          Case{crlf({"a", "b"}), damagedTable}, Case{topTen + "x\r\n", damagedTable},
+          Case{std::string(longestNameInFiles + 1, 'W') + topTen.substr(topTen.find('\r')), damagedTable}}) {
         std::filesystem::remove(game.folder / "Topten.dat");
         if (c.file) {
             files.put("Topten.dat", *c.file);

@@ -194,7 +194,20 @@ TEST_F(FilesAtTheEdges, WhateverTheGameWritesItReadsBackTheSameAlsoAfterRacingOn
              completeAsACheater(g);
              continueAtNextLevel(g);
              completeAsACheater(g);
-             ASSERT_EQ(characterCount(g.career.teamName), longestTeamName);
+             ASSERT_EQ(g.career.teamName, longestTypedName + " *");
+             continueAtNextLevel(g);
+             giveStockCar(g, Vehicle::FiatUno);
+         }},
+        {"a name as long as the files keep, as earlier versions marked it, completed",
+         [&](Game& g) {
+             std::string marked = "Kaasujalka Racing Team";
+             while (marked.size() < longestNameInFiles) {
+                 marked += " *";
+             }
+             renameTeam(g, marked);
+             g.career.cheater = true;
+             completeAsACheater(g);
+             ASSERT_EQ(g.career.teamName, marked);
              continueAtNextLevel(g);
              giveStockCar(g, Vehicle::FiatUno);
          }},

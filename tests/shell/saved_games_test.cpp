@@ -442,8 +442,8 @@ TEST_F(SavedGames, NoTextOfTheFileIsLongerThanTheGameMakesIt) {
         bool read;
     };
     for (const Case& c : {
-             Case{"a team name as long as a cheater's", 5, longestTeamName, true},
-             Case{"a team name one letter longer", 5, longestTeamName + 1, false},
+             Case{"a team name as long as the files keep", 5, longestNameInFiles, true},
+             Case{"a team name one letter longer", 5, longestNameInFiles + 1, false},
              Case{"a team name of 2000 letters", 5, 2000, false},
              Case{"a team name of a megabyte less the rest", 5, 990'000, false},
              Case{"the longest part name in a slot", 36, longestPartName, true},
@@ -489,7 +489,7 @@ TEST_F(SavedGames, OnlyWhatFitsBackIntoItsFileIsReadOrSaved) {
                  "Tilannetta ei tallennettu, koska se olisi liian suuri avattavaksi. Myy ensin varaosia."},
              Refused{
                  "a team name longer than the file keeps, which no rule gives",
-                 [](CareerState& career) { career.teamName.assign(longestTeamName + 1, 'W'); },
+                 [](CareerState& career) { career.teamName.assign(longestNameInFiles + 1, 'W'); },
                  "Tilannetta ei tallennettu, koska sitä ei voisi avata: jokin sen arvoista on suurempi tai "
                  "pidempi kuin peli lukee tiedostosta."},
          }) {
@@ -502,6 +502,28 @@ TEST_F(SavedGames, OnlyWhatFitsBackIntoItsFileIsReadOrSaved) {
         EXPECT_EQ(files.messages.told, std::vector<std::string>{c.told}) << c.what;
         EXPECT_EQ(files.contentOf("vanha.sav"), handWritten) << c.what;
     }
+}
+
+// Earlier versions marked a cheater's name again at every completion, so their files hold longer names than
+// the game makes: such a game is previewed and opened with its name, which is saved again as it was read.
+TEST_F(SavedGames, ANameMarkedAtEveryCompletionOpensAndIsSavedAgainAsRead) {
+    std::string marked = "Kaasujalka Racing Team";
+    while (marked.size() < longestNameInFiles) {
+        marked += " *";
+    }
+    ASSERT_EQ(marked.size(), longestNameInFiles);
+    files.put("vanha.sav", withLine(5, marked));
+    previewSavedGame(game, "vanha.sav");
+    EXPECT_EQ(game.savedGamesForm.preview.teamName, marked);
+    openSavedGame(game);
+    EXPECT_EQ(files.messages.last(), "Tilanne avattu");
+    EXPECT_EQ(game.career.teamName, marked);
+
+    game.savedGamesForm.name = "uusi";
+    saveGame(game);
+    EXPECT_EQ(files.messages.last(), "Tilanne talletettu");
+    const std::string written = files.contentOf("uusi.sav").value_or("");
+    EXPECT_EQ(testing::withLine(written, 5, marked), written);
 }
 
 TEST_F(SavedGames, OpenAndDeleteTouchOnlySavedGamesOfTheFolder) {

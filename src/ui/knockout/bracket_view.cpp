@@ -151,21 +151,29 @@ void BracketView::arrange() {
 }
 
 void BracketView::fitNames() {
+    constexpr int smallest = 8; // pixels
     QFont font = this->font();
+    font.setBold(true);
     int pixels = std::clamp(static_cast<int>(boxHeight_ * 0.46), 11, 21);
     const double room = columnWidth_ - 24; // the padding and the rim
-    const auto widest = [this](const QFont& tried) {
+    QFont smallestFont = font;
+    smallestFont.setPixelSize(smallest);
+    const QFontMetricsF smallestMetrics(smallestFont);
+    // A name that does not fit even in the smallest letters (a long one read from a saved game) is cut, and
+    // makes the others no smaller.
+    const auto widest = [&](const QFont& tried) {
         const QFontMetricsF metrics(tried);
         double result = 0;
         for (const QLabel* name : slots_) {
-            result = std::max(result, metrics.horizontalAdvance(name->text()));
+            if (smallestMetrics.horizontalAdvance(name->text()) <= room) {
+                result = std::max(result, metrics.horizontalAdvance(name->text()));
+            }
         }
         return result;
     };
     for (;;) {
         font.setPixelSize(pixels);
-        font.setBold(true);
-        if (pixels <= 8 || widest(font) <= room) {
+        if (pixels <= smallest || widest(font) <= room) {
             break;
         }
         --pixels;

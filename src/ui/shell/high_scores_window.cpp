@@ -16,6 +16,8 @@ namespace {
 constexpr const char* heading = "  Sija         Kuljettajan nimi            Pisteet";
 constexpr int rankLetters = 15; // up to "Kuljettajan nimi"
 constexpr int nameLetters = 28; // up to "Pisteet"; a name is at most 22 letters and " *"
+/// A longer name, as earlier versions marked one at every completion, is cut short of the score.
+constexpr int shownNameLetters = nameLetters - 2;
 constexpr int scoreLetters = 9;
 
 } // namespace
@@ -90,7 +92,9 @@ HighScoresWindow::HighScoresWindow(QWidget* frame, Gate& gate)
 void HighScoresWindow::refresh(const Game& game) {
     for (std::size_t row = 0; row < names_.size(); ++row) {
         const HighScore& entry = game.highScores[row];
-        names_[row]->setText(toQt(entry.name));
+        const QFontMetrics metrics(names_[row]->font());
+        const int room = shownNameLetters * metrics.horizontalAdvance(QLatin1Char('M'));
+        names_[row]->setText(metrics.elidedText(toQt(entry.name), Qt::ElideRight, room));
         scores_[row]->setText(entry.score ? QString::number(*entry.score) : QString());
     }
 }

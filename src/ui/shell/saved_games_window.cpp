@@ -111,7 +111,9 @@ QWidget* SavedGamesWindow::makePreview() {
                         "6px; }");
     auto* layout = new QGridLayout(card);
     layout->setContentsMargins(12, 10, 12, 10);
-    team_ = value("nimesi", card);
+    // A long name, as earlier versions marked one at every completion, is cut to the card's width.
+    team_ = new CutLabel("nimesi", card);
+    team_->setProperty("role", "status");
     team_->setAlignment(Qt::AlignCenter);
     QFont teamFont = team_->font();
     teamFont.setPointSizeF(11);
@@ -154,7 +156,7 @@ void SavedGamesWindow::refresh(const Game& game) {
     showFiles(*files_, form.files);
     const SavePreview& preview = form.preview;
     lightFile(*files_, preview.file); // none without a preview
-    team_->setText(toQt(preview.teamName));
+    team_->setWholeText(toQt(preview.teamName));
     car_->setPicture(preview.car);
     power_->setText(QString::number(preview.power));
     money_->setText(QString::number(preview.money));

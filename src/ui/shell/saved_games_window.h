@@ -10,6 +10,7 @@ class QPushButton;
 namespace sprintys::ui {
 
 class CarPictureBox;
+class CutLabel;
 
 /// `Asetukset`: saves the career under a typed name, and previews, opens and deletes the saved games.
 class SavedGamesWindow final : public SmallWindow {
@@ -25,7 +26,7 @@ private:
     QLineEdit* name_ = nullptr;
     QPushButton* save_ = nullptr;
     QListWidget* files_ = nullptr;
-    QLabel* team_ = nullptr;
+    CutLabel* team_ = nullptr;
     CarPictureBox* car_ = nullptr;
     QLabel* power_ = nullptr;
     QLabel* money_ = nullptr;
