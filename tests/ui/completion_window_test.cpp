@@ -1,5 +1,6 @@
 #include "common/text.h"
 #include "own_folder.h"
+#include "player_clicks.h"
 #include "running_game.h"
 #include "shell/completion.h"
 #include "shell/high_scores.h"
@@ -21,31 +22,11 @@
 namespace sprintys {
 namespace {
 
+using testing::click;
+using testing::clickFile;
 using testing::OwnFolder;
 using testing::RunningGame;
-
-/// What the pointer finds at the middle of the control: the control itself, where nothing covers it.
-QWidget* underPointer(QWidget* control) {
-    // The layouts settle, and nothing else happens: the main window's timer waits.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QWidget* window = control->window();
-    return window->childAt(control->mapTo(window, control->rect().center()));
-}
-
-void click(QWidget* control) {
-    QWidget* onTop = underPointer(control);
-    ASSERT_EQ(onTop, control) << control->objectName().toStdString() << " is covered";
-    QTest::mouseClick(onTop, Qt::LeftButton);
-}
-
-void clickFile(QListWidget* list, const QString& name) {
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << name.toStdString();
-    const QPoint middle = list->visualItemRect(items.front()).center();
-    QWidget* onTop = list->window()->childAt(list->viewport()->mapTo(list->window(), middle));
-    ASSERT_EQ(onTop, list->viewport());
-    QTest::mouseClick(onTop, Qt::LeftButton, {}, middle);
-}
+using testing::underPointer;
 
 /// One key press a letter, as a keyboard sends them: an emoji too is one key with its text.
 void typeLetters(QWidget* box, const QString& letters) {

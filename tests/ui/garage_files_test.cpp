@@ -1,6 +1,7 @@
 #include "bitmap_files.h"
 #include "common/vehicle_catalogue.h"
 #include "own_folder.h"
+#include "player_clicks.h"
 #include "running_game.h"
 #include "ui/car_picture_box.h"
 
@@ -13,14 +14,9 @@
 namespace sprintys {
 namespace {
 
+using testing::clickFile;
 using testing::OwnFolder;
 using testing::RunningGame;
-
-void clickFile(QListWidget* list, const QString& name) {
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << name.toStdString();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
-}
 
 /// A new game with a Mosse in use, and the garage panel open.
 class GarageFiles : public ::testing::Test {
@@ -30,6 +26,8 @@ protected:
         program.answerEveryBox();
         QTest::mouseClick(program.find<QPushButton>("Alku", "Command1"), Qt::LeftButton);
         ASSERT_TRUE(RunningGame::waitFor([&] { return program.windows.frame().isVisible(); }));
+        program.windows.frame().setWindowState(Qt::WindowNoState); // the smallest screen the game is made for
+        program.windows.frame().resize(1366, 768);
         program.gate.act([](Game& game) { setCarPicture(game, Vehicle::Mosse); });
         click("Command7");
     }

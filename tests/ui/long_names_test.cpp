@@ -1,6 +1,7 @@
 #include "game_theme.h"
 #include "knockout/knockout.h"
 #include "own_folder.h"
+#include "player_clicks.h"
 #include "racing/standings.h"
 #include "running_game.h"
 #include "shell/high_scores.h"
@@ -20,9 +21,12 @@
 namespace sprintys {
 namespace {
 
+using testing::click;
+using testing::clickFile;
 using testing::GameTheme;
 using testing::OwnFolder;
 using testing::RunningGame;
+using testing::underPointer;
 
 /// As earlier versions left a cheater's name, marked again at every completion: as long as the files keep.
 const std::string marked = [] {
@@ -50,29 +54,6 @@ std::string tableWith(const std::string& name) {
     HighScoreTable table = firstHighScores();
     table[0] = {name, 812};
     return highScoreFile(table);
-}
-
-/// What the pointer finds at the middle of the control: the control itself, where nothing covers it.
-QWidget* underPointer(QWidget* control) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QWidget* window = control->window();
-    return window->childAt(control->mapTo(window, control->rect().center()));
-}
-
-void click(QWidget* control) {
-    ASSERT_NE(control, nullptr);
-    QWidget* onTop = underPointer(control);
-    ASSERT_EQ(onTop, control) << control->objectName().toStdString() << " is covered";
-    QTest::mouseClick(onTop, Qt::LeftButton);
-}
-
-void clickFile(QListWidget* list, const QString& name) {
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << name.toStdString();
-    const QPoint middle = list->visualItemRect(items.front()).center();
-    QWidget* onTop = list->window()->childAt(list->viewport()->mapTo(list->window(), middle));
-    ASSERT_EQ(onTop, list->viewport());
-    QTest::mouseClick(onTop, Qt::LeftButton, {}, middle);
 }
 
 /// What a player can click or type into.

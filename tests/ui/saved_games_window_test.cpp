@@ -1,4 +1,5 @@
 #include "own_folder.h"
+#include "player_clicks.h"
 #include "running_game.h"
 
 #include <QLabel>
@@ -9,14 +10,9 @@
 namespace sprintys {
 namespace {
 
+using testing::clickFile;
 using testing::OwnFolder;
 using testing::RunningGame;
-
-void clickFile(QListWidget* list, const QString& name) {
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << name.toStdString();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
-}
 
 void startNewGame(RunningGame& program) {
     QTest::mouseClick(program.find<QPushButton>("Alku", "Command1"), Qt::LeftButton);
