@@ -8,7 +8,11 @@
 //   the processor time per second of a quarter mile at 11 ms, from its first tick to its end;
 //   the ticks delivered in strip races at 11 ms and at 1 ms, as a share of those asked for;
 //   the resident memory of a race of each kind whose un-maximised window is dragged larger through 120 sizes
-//   in 6 s: on the main window before it, the most during the drag, and on the main window after it.
+//   in 6 s: on the main window before it, the most during the drag, and on the main window after it; and the
+//   processor use of all the program's threads in the 5 s on the main window after it.
+// With `quit strip` or `quit road` it drags that race only and, as soon as the main window is back, presses
+// "Lopeta peli" and answers "Kyllä", printing when it did ("Kyllä at NS", in ns of the system's clock), so
+// that the time to the program's end can be taken from outside.
 #include "car/setup.h"
 #include "common/game.h"
 #include "racing/road.h"
@@ -16,6 +20,7 @@
 #include "shell/new_game.h"
 #include "shop/showroom.h"
 #include "ui/dialog_messages.h"
+#include "ui/frame.h"
 #include "ui/gate.h"
 #include "ui/qt_bitmap_codec.h"
 #include "ui/theme.h"
@@ -35,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sprintys {
@@ -48,6 +54,7 @@ constexpr int dragSizes = 120;
 constexpr int dragStep = 50; // ms
 constexpr QSize dragFrom{1100, 640};
 constexpr QSize dragTo{1880, 1020};
+constexpr int afterTheDrag = 5000; // ms on the main window whose processor use is measured
 
 struct Phase {
     int ticks = 0;
@@ -87,10 +94,11 @@ double residentMiB() {
 
 /// The memory of a race whose window was dragged through its sizes.
 struct Dragged {
-    int sizes = 0;     // shown while the race ran
-    double before = 0; // MiB on the main window, un-maximised, before the race
-    double most = 0;   // MiB, the most after any size of the drag
-    double after = 0;  // MiB on the main window after the race, back at the size it had before
+    int sizes = 0;             // shown while the race ran
+    double before = 0;         // MiB on the main window, un-maximised, before the race
+    double most = 0;           // MiB, the most after any size of the drag
+    double after = 0;          // MiB on the main window after the race, back at the size it had before
+    double processorAfter = 0; // % of one core in the 5 s on the main window after the race
 };
 
 double processorSeconds() {
@@ -202,15 +210,35 @@ public:
             },
             60'000);
         sendKey(strip_, QEvent::KeyRelease, Qt::Key_Up);
+        return finish(ended);
+    }
+
+    /// The main window after a drag: its processor use at the size that the drag left, then its memory back
+    /// at the size that it had before, and maximised again.
+    void afterDrag(Dragged& dragged) {
+        const double processorBefore = processorSeconds();
+        QElapsedTimer idle;
+        idle.start();
+        spin(afterTheDrag);
+        dragged.processorAfter =
+            100 * (processorSeconds() - processorBefore) / (static_cast<double>(idle.nsecsElapsed()) / 1e9);
+        QWidget& frame = windows_.frame();
         frame.resize(dragFrom);
         spin(3000);
         dragged.after = residentMiB();
         frame.showMaximized();
         spin(1000);
-        return finish(ended);
     }
 
     int interval() const { return game_.display.interval; }
+
+    /// "Lopeta peli" pressed where it stands and the question answered "Kyllä", as a player quits: whether
+    /// the game asked to end the program.
+    bool quit() {
+        quitting_ = true;
+        QObject::connect(&windows_.frame(), &ui::Frame::quitRequested, [this] { quitRequested_ = true; });
+        return click("Command14", false) && waitFor([this] { return quitRequested_; }, 10'000);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -218,7 +246,7 @@ protected:
         case QEvent::Show:
             if (auto* box = qobject_cast<QMessageBox*>(watched)) {
                 stopTiming(); // the race is over
-                QTimer::singleShot(0, box, [box] { box->buttons().front()->click(); });
+                QTimer::singleShot(0, box, [this, box] { answer(*box); });
             }
             break;
         case QEvent::Paint:
@@ -244,6 +272,20 @@ protected:
 
 private:
     double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+
+    /// Every message box with its first button, but the question on quitting with "Kyllä".
+    void answer(QMessageBox& box) const {
+        const QList<QAbstractButton*> buttons = box.buttons();
+        const auto yes = std::ranges::find(buttons, QStringLiteral("Kyllä"), &QAbstractButton::text);
+        if (quitting_ && yes != buttons.end()) {
+            timespec clicked{};
+            clock_gettime(CLOCK_REALTIME, &clicked);
+            std::printf("Kyllä at %lld%09ld\n", static_cast<long long>(clicked.tv_sec), clicked.tv_nsec);
+            std::fflush(stdout);
+            return (*yes)->click();
+        }
+        buttons.front()->click();
+    }
 
     /// The processor time from the race's first tick to its end.
     void stopTiming() {
@@ -298,8 +340,8 @@ private:
     }
 
     /// Clicks the main window's button of this name where it stands, as the pointer would: whether a race
-    /// started.
-    bool click(const char* name) {
+    /// started, for a button that starts one.
+    bool click(const char* name, bool startsARace = true) {
         QWidget& frame = windows_.frame();
         const auto* button = frame.findChild<QAbstractButton*>(name);
         const QPoint centre = button->mapTo(&frame, button->rect().center());
@@ -317,7 +359,7 @@ private:
                               Qt::NoModifier);
             QApplication::sendEvent(onTop, &click);
         }
-        if (!game_.screen.isShown(Window::Strip) && !game_.screen.isShown(Window::Road)) {
+        if (startsARace && !game_.screen.isShown(Window::Strip) && !game_.screen.isShown(Window::Road)) {
             std::fprintf(stderr, "the race did not start\n");
             return false;
         }
@@ -392,10 +434,24 @@ private:
     double phaseStart_ = 0;
     bool timing_ = false;
     bool launched_ = false;
+    bool quitting_ = false;
+    bool quitRequested_ = false;
     int lastStaging_ = 0;
     int lastRace_ = 0;
     int lastLights_ = 0;
 };
+
+/// A race of either kind whose window is dragged: the quarter mile at 40 ms, so that it lasts the drag.
+struct DraggedRace {
+    const char* name; // as the command line names it
+    const char* what;
+    const char* button;
+    Window race;
+    int speedStep;
+};
+
+const std::vector<DraggedRace> draggedRaces{{"strip", "the strip", "Command5", Window::Strip, 2},
+                                            {"road", "the road", "Command23", Window::Road, 1}};
 
 /// "WHAT: first race 312.4 ms, later races 20.1 to 35.0 ms"
 void printWaits(const char* what, const std::vector<double>& waits) {
@@ -412,6 +468,15 @@ int main(int argc, char** argv) {
     ui::applyTheme(application);
     Bench bench;
     spin(beforeTheFirstRace);
+
+    if (argc == 3 && std::string_view(argv[1]) == "quit") {
+        const auto race = std::ranges::find(draggedRaces, std::string_view(argv[2]), &DraggedRace::name);
+        Dragged dragged;
+        return race != draggedRaces.end() && bench.drag(race->button, race->race, race->speedStep, dragged) &&
+                       bench.quit()
+                   ? 0
+                   : 1;
+    }
 
     std::vector<double> stripWaits;
     Measured atEleven;
@@ -450,11 +515,13 @@ int main(int argc, char** argv) {
     }
     const int one = bench.interval();
 
-    // The quarter mile at 40 ms, so that it lasts the drag.
-    std::vector<std::pair<const char*, Dragged>> dragged{{"the strip", {}}, {"the road", {}}};
-    if (!bench.drag("Command5", Window::Strip, 2, dragged.front().second) ||
-        !bench.drag("Command23", Window::Road, 1, dragged.back().second)) {
-        return 1;
+    std::vector<std::pair<const char*, Dragged>> dragged;
+    for (const DraggedRace& race : draggedRaces) {
+        Dragged& measured = dragged.emplace_back(race.what, Dragged{}).second;
+        if (!bench.drag(race.button, race.race, race.speedStep, measured)) {
+            return 1;
+        }
+        bench.afterDrag(measured);
     }
 
     printWaits("the strip, from the click to its first tick", stripWaits);
@@ -472,6 +539,12 @@ int main(int argc, char** argv) {
             "memory in a drag of %s through %d sizes: %.1f MiB before the race, at most %.1f MiB in it, "
             "%.1f MiB after it at its first size\n",
             what, memory.sizes, memory.before, memory.most, memory.after);
+    }
+    for (const auto& [what, memory] : dragged) {
+        std::printf(
+            "processor use after a drag of %s: %.1f %% of one core in the %d s on the main window after "
+            "it\n",
+            what, memory.processorAfter, afterTheDrag / 1000);
     }
     return 0;
 }

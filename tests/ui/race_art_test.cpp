@@ -8,9 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -118,6 +123,102 @@ TEST(RaceArt, ALargePictureDrawnAtOnceIsShownAsDrawnAndKeptPacked) {
     const RaceArt::Paint nextRace(art, page.size);
     EXPECT_EQ(art.picture(page.piece()), shown) << "unpacked again as it was";
     EXPECT_EQ(*page.drawn, 1);
+}
+
+/// A race art whose workers are held at the pictures of one size, each of which tells that it was begun and
+/// then waits to be let through.
+class HeldWorkers {
+public:
+    HeldWorkers(const HeldWorkers&) = delete;
+    HeldWorkers& operator=(const HeldWorkers&) = delete;
+    HeldWorkers() = default;
+    ~HeldWorkers() { letThrough(); } // before the art waits for its workers
+
+    RaceArt::Piece held(const QString& name, QSize size) {
+        const Plain plain{.name = name, .size = size};
+        RaceArt::Piece piece = plain.piece();
+        piece.draw = [this, key = piece.key.toStdString(), draw = piece.draw] {
+            {
+                const std::scoped_lock lock(mutex_);
+                begun_.push_back(key);
+            }
+            changed_.notify_all();
+            through_.wait();
+            return draw();
+        };
+        return piece;
+    }
+
+    /// Whether this many have been begun, with time to spare.
+    bool waitForBegun(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return begun_.size() >= count; });
+    }
+
+    std::vector<std::string> begun() {
+        const std::scoped_lock lock(mutex_);
+        return begun_;
+    }
+
+    void letThrough() {
+        if (!open_) {
+            open_ = true;
+            opened_.set_value();
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> begun_;
+    std::promise<void> opened_;
+    std::shared_future<void> through_ = opened_.get_future().share();
+    bool open_ = false;
+
+public:
+    std::optional<RaceArt> art{std::in_place}; // last, so that it goes first
+};
+
+TEST(RaceArt, APictureOfASizeLetGoBeforeAWorkerReachesItIsNeverDrawn) {
+    const QSize small(400, 300);
+    const QSize large(800, 600);
+    // At the large size a page, which its jobs queue behind all the others, and a car.
+    const std::vector<Plain> atLarge{{.name = "page", .size = large, .packed = true},
+                                     {.name = "car", .size = QSize(80, 160)}};
+    const std::vector<std::pair<const char*, std::function<void(RaceArt&)>>> sizeChanges{
+        {"drawn ahead for the next size",
+         [&](RaceArt& art) {
+             std::vector<RaceArt::Piece> ahead;
+             std::ranges::transform(atLarge, std::back_inserter(ahead), &Plain::piece);
+             art.drawAhead(large, ahead);
+         }},
+        {"painted at the next size",
+         [&](RaceArt& art) {
+             const RaceArt::Paint paint(art, large);
+             for (const Plain& plain : atLarge) {
+                 art.picture(plain.piece());
+             }
+         }},
+    };
+    for (const auto& [change, toLarge] : sizeChanges) {
+        SCOPED_TRACE(change);
+        HeldWorkers workers;
+        constexpr int dials = 6; // more than the two workers begin at once
+        std::vector<RaceArt::Piece> ahead;
+        ahead.reserve(dials);
+        for (int piece = 0; piece < dials; ++piece) {
+            ahead.push_back(workers.held(QStringLiteral("dial %1").arg(piece), QSize(20, 20)));
+        }
+        workers.art->drawAhead(small, ahead);
+        ASSERT_TRUE(workers.waitForBegun(2)) << "each of the two workers held at a picture";
+        const std::vector<std::string> beingDrawn = workers.begun();
+
+        toLarge(*workers.art);
+        workers.letThrough();
+        workers.art->held(); // waits for the large page, the last job of the queue
+        workers.art.reset(); // and for the jobs under way
+        EXPECT_EQ(workers.begun(), beingDrawn) << "only those being drawn as the size changed";
+    }
 }
 
 /// A new game in the real windows, with a stock Fiat Uno and every message answered.

@@ -24,6 +24,10 @@ RaceArt::RaceArt() {
     workers_.setMaxThreadCount(2);
 }
 
+RaceArt::~RaceArt() {
+    workers_.clear(); // the pool, destroyed first, then waits for the jobs under way
+}
+
 RaceArt::Drawn RaceArt::asDrawn(QImage picture) {
     return {.picture = std::move(picture), .packed = {}, .size = {}, .format = {}, .ratio = 1};
 }
@@ -38,8 +42,8 @@ RaceArt::Drawn RaceArt::pack(const QImage& picture) {
             .ratio = picture.devicePixelRatio()};
 }
 
-std::shared_ptr<std::atomic<bool>> RaceArt::keep(const QString& key, std::shared_future<Drawn> drawn,
-                                                 bool begun, QSize page) {
+std::weak_ptr<std::atomic<bool>> RaceArt::keep(const QString& key, std::shared_future<Drawn> drawn,
+                                               bool begun, QSize page) {
     auto flag = std::make_shared<std::atomic<bool>>(begun);
     kept_.insert(key, {.drawn = std::move(drawn), .begun = flag, .page = page});
     return flag;
@@ -68,11 +72,11 @@ void RaceArt::drawAhead(QSize page, const std::vector<Piece>& pieces) {
             continue;
         }
         auto promise = std::make_shared<std::promise<Drawn>>();
-        auto begun = keep(piece.key, promise->get_future().share(), false, page);
+        auto wanted = keep(piece.key, promise->get_future().share(), false, page);
         // The small ones first, so that a race that starts at once waits for none of them.
         workers_.start(
-            [promise, begun, piece] {
-                if (!begun->exchange(true)) {
+            [promise, wanted, piece] {
+                if (const Begun begun = wanted.lock(); begun && !begun->exchange(true)) {
                     QImage drawn = piece.draw();
                     promise->set_value(piece.packed ? pack(drawn) : asDrawn(std::move(drawn)));
                 }
@@ -95,8 +99,14 @@ const QImage& RaceArt::picture(const Piece& piece) {
         QImage drawn = piece.draw();
         if (piece.packed) {
             auto promise = std::make_shared<std::promise<Drawn>>();
-            keep(piece.key, promise->get_future().share(), true, page_);
-            workers_.start([promise, drawn] { promise->set_value(pack(drawn)); }, 1);
+            auto wanted = keep(piece.key, promise->get_future().share(), true, page_);
+            workers_.start(
+                [promise, wanted, drawn] {
+                    if (!wanted.expired()) {
+                        promise->set_value(pack(drawn));
+                    }
+                },
+                1);
             return unpacked_.insert_or_assign(piece.key, std::move(drawn)).first->second;
         }
         std::promise<Drawn> now;

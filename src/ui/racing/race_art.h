@@ -20,7 +20,8 @@ namespace sprintys::ui {
 /// drawn ahead on worker threads, into images (a QImage may be painted on any thread, a QPixmap only on the
 /// main one), and what it no longer names is let go. A picture asked for that no worker has begun is drawn at
 /// once; one that a worker is drawing is waited for. Each is kept for the size of the page that it was last
-/// named or asked for: the first paint at another size lets go of what was kept for the others.
+/// named or asked for: the first paint at another size lets go of what was kept for the others. A picture let
+/// go before a worker has begun it is never drawn; one being drawn is finished and thrown away.
 class RaceArt {
 public:
     /// Runs on any thread, so it paints only into the image it makes.
@@ -51,7 +52,8 @@ public:
     RaceArt();
     RaceArt(const RaceArt&) = delete;
     RaceArt& operator=(const RaceArt&) = delete;
-    ~RaceArt() = default; // its workers finish first
+    /// Drops the pictures that no worker has begun, and waits for those being drawn.
+    ~RaceArt();
 
     /// What the next race can show on a page of this size, in device pixels: these are kept, the missing ones
     /// drawn on worker threads, the others let go.
@@ -94,17 +96,21 @@ private:
         qreal ratio = 1;
     };
 
+    /// Whether the picture has been begun, by a worker or by the main thread that took it over. Its jobs hold
+    /// it weakly: once the picture is let go, they find it gone and do nothing.
+    using Begun = std::shared_ptr<std::atomic<bool>>;
+
     struct Kept {
         std::shared_future<Drawn> drawn;
-        std::shared_ptr<std::atomic<bool>> begun; // by a worker, or by the main thread that took it over
-        QSize page;                               // the one that it was last named or asked for
+        Begun begun;
+        QSize page; // the one that it was last named or asked for
     };
 
     static Drawn asDrawn(QImage picture);
     static Drawn pack(const QImage& picture);
-    /// Keeps what is drawn for this page; returns the flag of its being begun.
-    std::shared_ptr<std::atomic<bool>> keep(const QString& key, std::shared_future<Drawn> drawn, bool begun,
-                                            QSize page);
+    /// Keeps what is drawn for this page; returns the flag of its being begun, for its job.
+    std::weak_ptr<std::atomic<bool>> keep(const QString& key, std::shared_future<Drawn> drawn, bool begun,
+                                          QSize page);
     /// What was kept for pages of other sizes goes.
     void keepOnlyFor(QSize page);
 
