@@ -128,6 +128,27 @@ TEST_P(Escape, PressesTheCloseOrLeaveButtonOfWhatIsInFront) {
     EXPECT_TRUE(program.game.screen.isShown(Window::Main) || program.game.screen.isShown(Window::Shop));
 }
 
+// The end of the game, brought over the loan shark again by "Talli", has no leave button: Esc leaves the
+// loans under it as they are.
+TEST(EscapeOnTheEndPanel, LeavesThePanelsUnderItAsTheyAre) {
+    RunningGame program;
+    program.answerEveryBox();
+    program.gate.act([](Game& g) {
+        RunningGame::loadNewGame(g);
+        setCarPicture(g, Vehicle::Mazda323);
+        completeCloseTopTenThenOpenLoans(g);
+        openGarage(g); // which completes the game again
+        closeHighScores(g);
+    });
+    ASSERT_TRUE(program.find<QWidget>("Sprintys", "loppu")->isVisible());
+    ASSERT_TRUE(program.find<QWidget>("Sprintys", "Kiskuri")->isVisible());
+    QTest::qWait(10);
+    QWidget& frame = program.windows.frame();
+    QTest::keyClick(frame.focusWidget() ? frame.focusWidget() : &frame, Qt::Key_Escape);
+    EXPECT_TRUE(program.game.screen.isShown(Window::EndPanel));
+    EXPECT_TRUE(program.game.screen.isShown(Window::LoanPanel));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, Escape, ::testing::ValuesIn(escapeCases), [](const auto& escape) {
     std::string name;
     for (const char letter : std::string_view(escape.param.name)) {
